@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace brevoria {
+
+class SqlConnection;
+
+// A prepared statement on an open connection, finalised on every path.
+// Values are bound as text; the engine's column affinity decides how they
+// are stored.
+class SqlStatement {
+public:
+    // Prepares one statement; throws DatabaseError (also for empty text).
+    SqlStatement(SqlConnection& connection, const QString& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    // Binds the values in order to the placeholders, always as text.
+    void bindTexts(const QStringList& values, int firstIndex = 1);
+    // Steps once; true while a row is available. Throws DatabaseError.
+    bool next();
+    // Runs a statement without result rows to its end.
+    void run();
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    // Index of the result column with this name (case-insensitive), or -1.
+    int columnIndex(const QString& name) const;
+    // Value of the current row as stored: qint64, double, QString, QByteArray
+    // or a null QVariant for NULL.
+    QVariant value(int index) const;
+    bool isFloat(int index) const;
+    bool isNull(int index) const;
+    // Text form of a value: numbers as their decimal text; null for NULL.
+    QString text(int index) const;
+
+private:
+    SqlConnection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace brevoria

@@ -1,0 +1,39 @@
+#include "core/_sql.h"
+
+#include "core/DatabaseError.h"
+#include "core/SqlConnection.h"
+#include "core/SqlStatement.h"
+#include "core/_var.h"
+
+namespace brevoria {
+
+void _sql::ExecSQL(const QString& statement, const QStringList& values) {
+    SqlConnection db(_var::psDatabase.value_or(QString()), 30000);
+    SqlStatement update(db, statement);
+    update.bindTexts(values);
+    update.run();
+}
+
+void _sql::InesrtUpdateData(const QString& table, const QStringList& columns,
+                            const QStringList& values, const QString& action,
+                            const QString& condition, const QStringList& conditionValues) {
+    if (values.size() < columns.size())
+        throw DatabaseError(QStringLiteral("Fewer values than columns"));
+    const QStringList bound = values.mid(0, columns.size());
+    if (action == QLatin1String("INSERT")) {
+        const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        ExecSQL(QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') +
+                    columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + placeholders +
+                    QLatin1Char(')'),
+                bound);
+    } else if (action == QLatin1String("UPDATE")) {
+        QStringList pairs;
+        for (const QString& column : columns)
+            pairs << column + QStringLiteral(" = ?");
+        ExecSQL(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                    pairs.join(QLatin1Char(',')) + QLatin1Char(' ') + condition,
+                bound + conditionValues);
+    }
+}
+
+} // namespace brevoria

@@ -1,0 +1,338 @@
+#include "core/conn.h"
+
+#include "core/ColumnWidths.h"
+#include "core/DatabaseError.h"
+#include "core/ItemCB.h"
+#include "core/PlainTableModel.h"
+#include "core/SqlConnection.h"
+#include "core/SqlStatement.h"
+#include "core/_var.h"
+#include "core/func.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTableView>
+
+namespace brevoria {
+
+namespace {
+Q_LOGGING_CATEGORY(lcConn, "conn")
+
+void logSevere(const std::exception& e) {
+    qCCritical(lcConn).noquote() << QString::fromUtf8(e.what());
+}
+
+int resultColumn(const SqlStatement& statement, const QString& name) {
+    const int index = statement.columnIndex(name);
+    if (index < 0)
+        throw DatabaseError(QStringLiteral("no such column: '%1'").arg(name));
+    return index;
+}
+} // namespace
+
+QString conn::database() {
+    if (!sBaza)
+        sBaza = _var::psDatabase.value_or(QString());
+    return *sBaza;
+}
+
+std::optional<QString> conn::VratiPoljeBaza(const QString& table, const QString& column,
+                                            const QString& condition, const QStringList& values) {
+    SqlConnection db(database());
+    SqlStatement statement(db, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
+                                   table + QLatin1Char(' ') + condition);
+    statement.bindTexts(values);
+    if (!statement.next())
+        throw DatabaseError(QStringLiteral("ResultSet closed"));
+    const int index = resultColumn(statement, column);
+    if (statement.isNull(index))
+        return std::nullopt;
+    return statement.text(index);
+}
+
+int conn::VratiPoljeBazaIntAsNesto(const QString& table, const QString& expression,
+                                   const QString& column, const QString& condition,
+                                   const QStringList& values) {
+    SqlConnection db(database());
+    SqlStatement statement(db, QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM ") +
+                                   table + QLatin1Char(' ') + condition);
+    statement.bindTexts(values);
+    if (!statement.next())
+        throw DatabaseError(QStringLiteral("ResultSet closed"));
+    const int index = resultColumn(statement, column);
+    return func::StrinToInt(statement.isNull(index) ? QStringLiteral("0") : statement.text(index));
+}
+
+int conn::VratiIntPolje(const QString& column, const QString& query, const QStringList& values) {
+    int result = 0;
+    try {
+        SqlConnection db(database());
+        SqlStatement statement(db, query);
+        statement.bindTexts(values);
+        int index = -1;
+        while (statement.next()) {
+            if (index < 0)
+                index = resultColumn(statement, column);
+            result = func::StrinToInt(statement.isNull(index) ? QStringLiteral("0")
+                                                              : statement.text(index));
+        }
+    } catch (const DatabaseError& e) {
+        logSevere(e);
+    }
+    return result;
+}
+
+QString conn::VratiStringPolje(const QString& column, const QString& query,
+                               const QStringList& values) {
+    QString result = QLatin1String("");
+    try {
+        SqlConnection db(database());
+        SqlStatement statement(db, query);
+        statement.bindTexts(values);
+        int index = -1;
+        while (statement.next()) {
+            if (index < 0)
+                index = resultColumn(statement, column);
+            result = statement.text(index);
+        }
+    } catch (const DatabaseError& e) {
+        logSevere(e);
+    }
+    return result;
+}
+
+void conn::PopulateCombo(QComboBox* combo, const QString& query, const QString& column,
+                         const QStringList& values) {
+    SqlConnection db(database());
+    SqlStatement statement(db, query);
+    statement.bindTexts(values);
+    int idIndex = -1;
+    int nameIndex = -1;
+    while (statement.next()) {
+        if (idIndex < 0) {
+            idIndex = resultColumn(statement, QStringLiteral("ID"));
+            nameIndex = resultColumn(statement, column);
+        }
+        ItemCB(statement.text(idIndex), statement.text(nameIndex)).addTo(combo);
+    }
+}
+
+void conn::replaceModel(QTableView* grid, PlainTableModel* model) {
+    QAbstractItemModel* oldModel = grid->model();
+    QItemSelectionModel* oldSelection = grid->selectionModel();
+    grid->setModel(model);
+    // setModel leaves the previous model and selection model to the caller.
+    if (oldSelection && oldSelection != grid->selectionModel())
+        oldSelection->deleteLater();
+    if (oldModel && oldModel != model && oldModel->parent() == grid)
+        oldModel->deleteLater();
+    ColumnWidths::of(grid)->reset();
+}
+
+void conn::PopulateTable(QTableView* grid, const QString& query, const QStringList& values) {
+    QHeaderView* header = grid->horizontalHeader();
+    const auto* current = qobject_cast<PlainTableModel*>(grid->model());
+    const int n = grid->model() ? grid->model()->columnCount() : 0;
+    QStringList titles;
+    QVector<int> widths;
+    titles.reserve(n);
+    widths.reserve(n);
+    for (int visual = 0; visual < n; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        titles << (current ? current->columnName(logical)
+                           : grid->model()->headerData(logical, Qt::Horizontal).toString());
+        widths << (grid->isColumnHidden(logical) ? 0 : header->sectionSize(logical));
+    }
+
+    QVector<PlainTableModel::Row> rows;
+    try {
+        SqlConnection db(database());
+        SqlStatement statement(db, query);
+        statement.bindTexts(values);
+        const QLocale locale;
+        while (statement.next()) {
+            if (statement.columnCount() < n)
+                throw DatabaseError(QStringLiteral("The column index is out of range: %1").arg(n));
+            PlainTableModel::Row row(n);
+            for (int c = 0; c < n; ++c)
+                row[c] = statement.isFloat(c)
+                             ? QVariant(func::twoDecimals(statement.value(c).toDouble(), locale))
+                             : statement.value(c);
+            rows.append(std::move(row));
+        }
+    } catch (const DatabaseError& e) {
+        logSevere(e);
+        return;
+    }
+
+    auto* model = new PlainTableModel(titles, grid); // owned by the grid
+    model->setRows(std::move(rows));
+    replaceModel(grid, model);
+    ColumnWidths* columnWidths = ColumnWidths::of(grid);
+    for (int c = 0; c < n; ++c) {
+        if (widths[c] == 0)
+            columnWidths->setZeroWidth(c, true);
+        columnWidths->setPreferredWidth(c, widths[c]);
+    }
+    columnWidths->apply();
+}
+
+QList<QVariantList>& conn::PopulateTableVector(QList<QVariantList>& rows, const QString& query,
+                                               const QStringList& values) {
+    ldSubTotalReport = 0.0;
+    ldTaxReport = 0.0;
+    try {
+        SqlConnection db(database());
+        SqlStatement statement(db, query);
+        statement.bindTexts(values);
+        const QLocale locale;
+        while (statement.next()) {
+            const int count = statement.columnCount();
+            QVariantList row;
+            row.reserve(count);
+            for (int c = 0; c < count; ++c) {
+                if (statement.isFloat(c)) {
+                    const double v = statement.value(c).toDouble();
+                    row << QVariant(QStringLiteral("<div align=\"right\">\n") +
+                                    func::twoDecimals(v, locale) + QStringLiteral("</div>"));
+                    if (c == 5)
+                        ldSubTotalReport += v;
+                    else if (c == 6)
+                        ldTaxReport += v;
+                } else {
+                    row << statement.value(c);
+                }
+            }
+            rows.append(row);
+        }
+    } catch (const DatabaseError& e) {
+        logSevere(e);
+    }
+    return rows;
+}
+
+void conn::TablicaStupci(QTableView* grid, const QString& titles) {
+    const QStringList columns = titles.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    replaceModel(grid, new PlainTableModel(columns, grid)); // owned by the grid
+    ColumnWidths::of(grid)->apply();
+}
+
+void conn::setWidthAsPercentages(QTableView* grid, const QList<double>& fractions) {
+    ColumnWidths* columnWidths = ColumnWidths::of(grid);
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    QVector<int> hidden; // at most four remembered; a later zero replaces the fourth
+    for (int i = 0; i < fractions.size() && i < columns; ++i) {
+        if (fractions[i] != 0.0) {
+            columnWidths->setPreferredWidth(i, int(fractions[i] * 10000));
+        } else if (hidden.size() < 4) {
+            hidden.append(i);
+        } else {
+            hidden[3] = i;
+        }
+    }
+    for (auto it = hidden.crbegin(); it != hidden.crend(); ++it)
+        columnWidths->setZeroWidth(*it, true);
+    columnWidths->apply();
+}
+
+void conn::RunSQL(const QString& statement, const QStringList& values) {
+    try {
+        SqlConnection db(database());
+        db.exec(QStringLiteral("BEGIN"));
+        {
+            SqlStatement update(db, statement);
+            update.bindTexts(values);
+            update.run();
+        }
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError&) {
+        // Skipped on purpose: callers run independent statements in a row,
+        // and closing the connection rolls back what was not committed.
+    }
+}
+
+void conn::CreateDB() {
+    const auto table = [](const QString& name, const QStringList& columns) {
+        return QStringLiteral("CREATE TABLE ") + name + QStringLiteral(" (\n\t") +
+               columns.join(QStringLiteral(",\n\t")) + QStringLiteral("\n)");
+    };
+    const QString id = QStringLiteral("`ID`\tINTEGER PRIMARY KEY AUTOINCREMENT");
+    const QStringList schema = {
+        table(QStringLiteral("\"InvoicesS\""),
+              {id, "`IDZ`\tINTEGER", "`No`\tINTEGER", "`IDProduct`\tINTEGER",
+               "`Product`\tSTRING(100)", "`Quantity`\tDOUBLE(18,3)", "`Price`\tDOUBLE(18,2)",
+               "`Amount`\tDOUBLE(18,2)", "`Disc`\tDOUBLE(18,2)", "`SubTotal`\tDOUBLE(18,2)",
+               "`Tax`\tDOUBLE(18,2)", "`Total`\tDOUBLE(18,2)", "`Active`\tINTEGER",
+               "`DiscP`\tREAL(18,2)", "`TaxP`\tINTEGER"}),
+        table(QStringLiteral("\"InvoicesZ\""),
+              {id, "`No`\tTEXT", "`Date`\tTEXT", "`Date2`\tTEXT", "`IDCustomer`\tINTEGER",
+               "`IDPMethod`\tINTEGER", "`Active`\tINTEGER", "`IDSignature`\tINTEGER",
+               "`Dok`\tINTEGER"}),
+        table(QStringLiteral("`PaymentMethods`"), {id, "`Name`\tTEXT", "`Active`\tINTEGER"}),
+        table(QStringLiteral("`Settings`"), {id, "`Parameter`\tTEXT", "`Value`\tTEXT"}),
+        table(QStringLiteral("\"Signatures\""),
+              {id, "`Signature`\tTEXT", "`FName`\tTEXT", "`LName`\tTEXT", "`Active`\tINTEGER"}),
+        table(QStringLiteral("`Tax`"),
+              {id, "`Name`\tTEXT", "`Value`\tDOUBLE(18,2)", "`Active`\tINTEGER"}),
+        table(QStringLiteral("\"customers\""),
+              {id, "`Code`\tTEXT", "`Name`\tTEXT", "`Street`\tTEXT", "`Postcode`\tTEXT",
+               "`City`\tTEXT", "`Country`\tTEXT", "`IDN`\tTEXT", "`Active`\tINTEGER"}),
+        QStringLiteral("CREATE TABLE items (ID INTEGER PRIMARY KEY AUTOINCREMENT, Code TEXT, "
+                       "Name TEXT, NetPrice DOUBLE(18,2), Tax DOUBLE(18,2), GrossPrice "
+                       "DOUBLE(18,2), Currency VARCHAR, Description VARCHAR, Active INTEGER)"),
+        table(QStringLiteral("\"tblTheme\""),
+              {id, "`pcHeaderBackground`\tTEXT", "`pcHeaderForeground`\tTEXT",
+               "`pcFormBackground`\tTEXT", "`pcFormForeground`\tTEXT",
+               "`pcButtonTopColor`\tTEXT", "`pcButtonBottomColor`\tTEXT",
+               "`pcButtonForeground`\tTEXT"}),
+    };
+    for (const QString& statement : schema)
+        RunSQL(statement);
+
+    for (const char* method : {"TRANSFER", "CARD", "CASH"})
+        RunSQL(QStringLiteral("INSERT INTO PaymentMethods (Name, Active) VALUES (?, ?)"),
+               {QString::fromLatin1(method), QStringLiteral("1")});
+
+    const QString demoHeader =
+        QStringLiteral("    ") +
+        QStringLiteral("<b><font color=\"#3300ff\" size=\"5\">DEMO INVOICE NAME</font></b><br>") +
+        QStringLiteral("<b><font color=\"#ff0000\" size=\"5\">Address     10</font><br>") +
+        QStringLiteral("<font color=\"#666666\">City 3000000<br>Tel: 000/000-0000") +
+        QStringLiteral("</font></b><br><br><br>");
+    // Built with the platform's own separator so the path names a real file
+    // on every platform (a backslash on Windows).
+    const QString logo = QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/logo.png"));
+    const QList<QPair<QString, QString>> settings = {
+        {QStringLiteral("InvoiceTo"), demoHeader},
+        {QStringLiteral("Logo"), logo},
+        {QStringLiteral("LogoW"), QStringLiteral("50")},
+        {QStringLiteral("LogoH"), QStringLiteral("40")},
+        {QStringLiteral("Currency"), QStringLiteral("$")},
+        {QStringLiteral("PaperFormat"), QStringLiteral("Letter")},
+        {QStringLiteral("InvText"), QStringLiteral("Invoice No. :")},
+        {QStringLiteral("OffText"), QStringLiteral("Offer No. :")},
+        {QStringLiteral("InvSufix"), QLatin1String("")},
+        {QStringLiteral("OffSufix"), QLatin1String("")},
+        {QStringLiteral("Tips"), QStringLiteral("1")},
+    };
+    for (const auto& [key, value] : settings)
+        RunSQL(QStringLiteral("INSERT INTO Settings (Parameter, Value) VALUES (?, ?)"), {key, value});
+
+    RunSQL(QStringLiteral("INSERT INTO Signatures (Signature, FName, LName, Active) VALUES (?, ?, ?, ?)"),
+           {QString(32, QLatin1Char('_')) + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) +
+                QStringLiteral("(potpis)"),
+            QStringLiteral("Name1"), QStringLiteral("Name2"), QStringLiteral("1")});
+
+    RunSQL(QStringLiteral("INSERT INTO tblTheme (pcHeaderBackground, pcHeaderForeground, "
+                          "pcFormBackground, pcFormForeground, pcButtonTopColor, "
+                          "pcButtonBottomColor, pcButtonForeground) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           {QStringLiteral("-14602435"), QStringLiteral("-1"), QStringLiteral("-13350562"),
+            QStringLiteral("-3355444"), QStringLiteral("-12162676"), QStringLiteral("-13350562"),
+            QStringLiteral("-1")});
+}
+
+} // namespace brevoria

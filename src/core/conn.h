@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class QComboBox;
+class QTableView;
+
+namespace brevoria {
+
+// Data access: every operation opens its own connection to the database
+// file, runs one statement and closes it again. A condition is constant
+// text (normally starting with "WHERE") with '?' placeholders whose values
+// are passed beside it and bound as text.
+class conn {
+public:
+    // Connection target, fixed from _var::psDatabase at the first use.
+    static inline std::optional<QString> sBaza;
+    // Sums of SubTotal (result column 6) and Tax (column 7) of the rows read
+    // by the last PopulateTableVector.
+    static inline double ldSubTotalReport = 0.0;
+    static inline double ldTaxReport = 0.0;
+
+    // First matching row's column as text (nullopt for NULL). Throws
+    // DatabaseError, also when no row matches.
+    static std::optional<QString> VratiPoljeBaza(const QString& table, const QString& column,
+                                                 const QString& condition,
+                                                 const QStringList& values = {});
+    // Integer expression of the first row (NULL as 0). Throws DatabaseError
+    // or NumberFormatError.
+    static int VratiPoljeBazaIntAsNesto(const QString& table, const QString& expression,
+                                        const QString& column, const QString& condition,
+                                        const QStringList& values = {});
+    // Integer of the last row (0 without rows); database errors are logged.
+    static int VratiIntPolje(const QString& column, const QString& query,
+                             const QStringList& values = {});
+    // Text of the last row ("" without rows); database errors are logged.
+    static QString VratiStringPolje(const QString& column, const QString& query,
+                                    const QStringList& values = {});
+    // Appends one choice per row (ID, named column). Throws DatabaseError.
+    static void PopulateCombo(QComboBox* combo, const QString& query, const QString& column,
+                              const QStringList& values = {});
+    // Replaces the grid's rows, keeping its column titles and widths.
+    static void PopulateTable(QTableView* grid, const QString& query,
+                              const QStringList& values = {});
+    // Appends the query's rows as printable cells and sets the two sums.
+    static QList<QVariantList>& PopulateTableVector(QList<QVariantList>& rows, const QString& query,
+                                                    const QStringList& values = {});
+    // A new empty model with one column per non-empty ';'-separated title.
+    static void TablicaStupci(QTableView* grid, const QString& titles);
+    // Shares the grid width by the fractions; a fraction of 0 hides its column.
+    static void setWidthAsPercentages(QTableView* grid, const QList<double>& fractions);
+    // One update statement in a transaction; failures are skipped silently.
+    static void RunSQL(const QString& statement, const QStringList& values = {});
+    // Schema and default rows of a new database.
+    static void CreateDB();
+
+    // The file every operation connects to (fixes sBaza on first use).
+    static QString database();
+
+private:
+    static void replaceModel(QTableView* grid, class PlainTableModel* model);
+};
+
+} // namespace brevoria

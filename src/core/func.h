@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QLocale;
+class QTableView;
+class QTextEdit;
+class QWidget;
+
+namespace brevoria {
+
+// Number, colour and grid-cell conversions shared by every window.
+//
+// Rounding: every two-decimal text of the program rounds half away from
+// zero, applied to the exact binary value of the double (0.125 -> 0.13,
+// -0.125 -> -0.13, while 2.675, stored as 2.67499999..., -> 2.67). A value
+// that rounds to zero is written without a minus sign.
+class func {
+public:
+    func() = default;
+
+    // Leading number of the text in the locale's format; 0 (logged) when
+    // the text does not begin with a number.
+    static double StrinToDouble(const QString& text);
+    // The number read by StrinToDouble as pattern text ("0.00": no grouping).
+    static QString VratiFormatDecimal(const QString& text);
+    // Decimal integer with optional sign; an absent text is 0. Throws
+    // NumberFormatError for anything else.
+    static int StrinToInt(const std::optional<QString>& text);
+    static QString IntToString(int value);
+    // Shortest text that reads back as the same float, "." as separator.
+    static QString FloatToString(float value);
+    // "#RRGGBB"; "#000000" for an invalid (absent) colour.
+    static QString getHTMLColor(const QColor& color);
+    // Colours the selected text of the pane (or the text typed next) with
+    // the swatch's background colour.
+    static void SetColorPane(QTextEdit* pane, QWidget* swatch);
+
+    // Grid helpers; the grid's model must be the plain table model.
+    static void DodajRedUTablicu(QTableView* grid, const QVariantList& values);
+    static void UpdateRedUTablicu(QTableView* grid, const QVariantList& values, int row);
+    static int VratiTablicaOznacenoInt(QTableView* grid, int column);
+    static std::optional<QString> VratiTablicaOznacenoString(QTableView* grid, int column);
+
+    // Two-decimal text in the locale's format with grouping.
+    static QString twoDecimals(double value);
+    static QString twoDecimals(double value, const QLocale& locale);
+    // Pattern text "0.00" in the locale's symbols, without grouping.
+    static QString patternText(double value);
+
+private:
+    static double roundedToCents(double value);
+};
+
+} // namespace brevoria

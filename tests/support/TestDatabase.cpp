@@ -1,0 +1,60 @@
+#include "TestDatabase.h"
+
+#include "core/SqlConnection.h"
+#include "core/SqlStatement.h"
+#include "core/_sql.h"
+#include "core/_var.h"
+#include "core/conn.h"
+
+#include <QDir>
+
+namespace brevoria::test {
+
+TestDatabase::TestDatabase(const QLocale& locale, bool create)
+    : m_previousDir(QDir::currentPath()), m_previousLocale(QLocale()) {
+    QLocale::setDefault(locale);
+    QDir::setCurrent(m_dir.path());
+    m_path = m_dir.filePath(QStringLiteral("test.db"));
+    resetCaches();
+    _var::psDatabase = m_path;
+    if (create)
+        conn::CreateDB();
+}
+
+TestDatabase::~TestDatabase() {
+    QDir::setCurrent(m_previousDir);
+    QLocale::setDefault(m_previousLocale);
+    resetCaches();
+}
+
+void TestDatabase::resetCaches() {
+    conn::sBaza.reset();
+    conn::ldSubTotalReport = 0;
+    conn::ldTaxReport = 0;
+    _var::psDatabase.reset();
+    _var::psCurrency.reset();
+    _var::psPaperFormat.reset();
+    _var::psInvText.reset();
+    _var::psOffText.reset();
+    _var::psInvSufix.reset();
+    _var::psOffSufix.reset();
+    _var::psTips.reset();
+}
+
+int TestDatabase::insert(const QString& table, const QStringList& columns, const QStringList& values) {
+    _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+    return int(count(QStringLiteral("SELECT MAX(ID) FROM ") + table));
+}
+
+qint64 TestDatabase::count(const QString& sql) {
+    SqlConnection db(m_path);
+    SqlStatement statement(db, sql);
+    return statement.next() ? statement.value(0).toLongLong() : 0;
+}
+
+void TestDatabase::exec(const QString& sql) {
+    SqlConnection db(m_path);
+    db.exec(sql);
+}
+
+} // namespace brevoria::test

@@ -1,0 +1,48 @@
+#include "ShotRegistry.h"
+
+#include "TestDatabase.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <QWidget>
+#include <map>
+
+namespace brevoria::shots {
+
+namespace {
+std::map<QString, Shot>& registry() {
+    static std::map<QString, Shot> shots;
+    return shots;
+}
+QDir g_out;
+} // namespace
+
+Registration::Registration(const QString& name, Shot shot) {
+    registry().emplace(name, std::move(shot));
+}
+
+void save(QWidget* widget, const QString& name, QSize size) {
+    if (size.isValid())
+        widget->resize(size);
+    widget->setAttribute(Qt::WA_DontShowOnScreen, true);
+    widget->show();
+    QApplication::processEvents();
+    const QString file = g_out.filePath(name + QStringLiteral(".png"));
+    widget->grab().save(file);
+    QTextStream(stdout) << file << Qt::endl;
+    widget->hide();
+}
+
+int runAll(const QDir& out, const QString& filter) {
+    g_out = out;
+    for (const auto& [name, shot] : registry()) {
+        if (!filter.isEmpty() && !name.contains(filter))
+            continue;
+        // Every shot gets its own fresh fixture database.
+        test::TestDatabase db;
+        shot();
+    }
+    return 0;
+}
+
+} // namespace brevoria::shots

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace brevoria::shots {
+
+// A shot builds its windows and saves them through save(). Each file of the
+// tool registers its shots with a static Registration.
+using Shot = std::function<void()>;
+
+struct Registration {
+    Registration(const QString& name, Shot shot);
+};
+
+// Lays the widget out at the given size (its own size when empty), paints
+// it and writes <name>.png into the output folder.
+void save(QWidget* widget, const QString& name, QSize size = {});
+
+int runAll(const QDir& out, const QString& filter);
+
+} // namespace brevoria::shots
