@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+
+namespace brevoria {
+
+// The platform's named colours and the one rendering hint of the program's
+// painted controls, chosen once here. Fixed text, edge and panel colours of
+// the painted controls come only from this set (the classic named colours
+// of desktop toolkits), each role naming its colour below.
+class PlatformColors {
+public:
+    static inline const QColor white{255, 255, 255};
+    static inline const QColor lightGray{192, 192, 192};
+    static inline const QColor gray{128, 128, 128};
+    static inline const QColor darkGray{64, 64, 64};
+    static inline const QColor black{0, 0, 0};
+    static inline const QColor red{255, 0, 0};
+    static inline const QColor pink{255, 175, 175};
+    static inline const QColor orange{255, 200, 0};
+    static inline const QColor yellow{255, 255, 0};
+    static inline const QColor green{0, 255, 0};
+    static inline const QColor magenta{255, 0, 255};
+    static inline const QColor cyan{0, 255, 255};
+    static inline const QColor blue{0, 0, 255};
+
+    // Roles (each one of the named colours above), grouped by control.
+
+    // Every painted control sets antialiasing, and nothing else, before it paints.
+    static void setRenderHint(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }
+};
+
+} // namespace brevoria
