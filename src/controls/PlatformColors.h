@@ -27,6 +27,14 @@ public:
 
     // Roles (each one of the named colours above), grouped by control.
 
+    // Painted buttons and section buttons (jtButton, MyCoolorButton, MyMenuButton).
+    static inline const QColor initialButtonText = black;
+    static inline const QColor buttonFocusText = orange;
+    static inline const QColor sectionButtonText = white;
+    static inline const QColor glossyFocusText = blue;
+    static inline const QColor glossyBlurText = black;
+    static inline const QColor badgeEdge = white;
+
     // Every painted control sets antialiasing, and nothing else, before it paints.
     static void setRenderHint(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }
 };

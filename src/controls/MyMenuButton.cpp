@@ -1,0 +1,92 @@
+#include "controls/MyMenuButton.h"
+
+#include "controls/PlatformColors.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace brevoria {
+
+MyMenuButton::MyMenuButton(QWidget* parent)
+    : MyMenuButton(QStringLiteral("Gradient Button"), parent) {}
+
+MyMenuButton::MyMenuButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setForeground(PlatformColors::sectionButtonText);
+    setAttribute(Qt::WA_Hover, true);
+}
+
+QFont MyMenuButton::sansSerif13() {
+    QFont font(QStringLiteral("SansSerif"), 13);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void MyMenuButton::setForeground(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+QColor MyMenuButton::foreground() const {
+    return palette().color(QPalette::ButtonText);
+}
+
+void MyMenuButton::paintEvent(QPaintEvent* /*event*/) {
+    const int w = width();
+    const int hh = height();
+    const int h = hh / 2;
+
+    QBrush upper;
+    QBrush lower;
+    const QFont* wanted = &FontStandard;
+    if (isDown()) {
+        upper = lower = QBrush(color2);
+        wanted = &FontFocus;
+    } else {
+        if (underMouse())
+            wanted = &FontFocus;
+        QLinearGradient top(0, 0, 0, h);
+        top.setColorAt(0, color1);
+        top.setColorAt(1, color2);
+        QLinearGradient bottom(0, h, 0, hh);
+        bottom.setColorAt(0, color2);
+        bottom.setColorAt(1, color3);
+        upper = QBrush(top);
+        lower = QBrush(bottom);
+    }
+    // The painting owns the font: whatever a window set is replaced here.
+    if (font() != *wanted)
+        setFont(*wanted);
+
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.fillRect(QRect(0, 0, w, h + 8), upper);
+    painter.fillRect(QRect(0, h, w, h), lower);
+
+    if (!StatusText.isEmpty()) {
+        PlatformColors::setRenderHint(painter);
+        painter.setOpacity(1.0);
+        QLinearGradient edge(0, 0, 0, 19);
+        edge.setColorAt(0, PlatformColors::badgeEdge);
+        edge.setColorAt(1, QColor(183, 183, 183));
+        painter.setPen(QPen(QBrush(edge), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(w - 32 + 0.5, 3.5, 26, 16), 2.0, 6.0);
+        painter.setPen(PlatformColors::sectionButtonText);
+        painter.drawText(QPoint(w - 29, 16), StatusText);
+    }
+
+    // The platform's text and border go on top of the face.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+}
+
+} // namespace brevoria

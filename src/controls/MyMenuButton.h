@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPushButton>
+#include <QString>
+
+namespace brevoria {
+
+// Section button of the main window: a face of two gradient bands (top to
+// middle, middle to bottom colour) and, while StatusText is not empty, an
+// outlined badge with that text at the right end. The setters only store;
+// the values show at the next painting.
+class MyMenuButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit MyMenuButton(QWidget* parent = nullptr);
+    explicit MyMenuButton(const QString& text, QWidget* parent = nullptr);
+
+    void setColor1(const QColor& color) { color1 = color; }
+    QColor getColor1() const { return color1; }
+    void setColor2(const QColor& color) { color2 = color; }
+    QColor getColor2() const { return color2; }
+    void setColor3(const QColor& color) { color3 = color; }
+    QColor getColor3() const { return color3; }
+    void setStatusText(const QString& text) { StatusText = text; }
+    QString getStatusText() const { return StatusText; }
+
+    // Sets the colour the text is drawn in (the palette's button text).
+    void setForeground(const QColor& color);
+    QColor foreground() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static QFont sansSerif13();
+
+    QColor color1{52, 73, 94};
+    QColor color2{52, 73, 94};
+    QColor color3{52, 73, 94};
+    QString StatusText;
+    QFont FontStandard = sansSerif13();
+    QFont FontFocus = sansSerif13();
+};
+
+} // namespace brevoria

@@ -1,0 +1,119 @@
+#include "core/msgbox.h"
+
+#include "controls/jtButton.h"
+#include "core/Theme.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace brevoria {
+
+msgbox::msgbox(QWidget* owner, bool modal, const QString& message, bool okOnly) : QDialog(owner) {
+    bYes = false;
+    setModal(modal);
+    setWindowTitle(QString());
+    initComponents();
+    SetMyTheme();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/drawing.png")));
+    if (okOnly) {
+        btnOK->hide();
+        btnCancel->move((pnl->width() - btnOK->width()) / 2, btnCancel->y());
+        btnCancel->setText(QStringLiteral("OK"));
+        btnCancel->setObjectName(QStringLiteral("btnOK"));
+        update();
+    }
+    // Only a text that announces itself as HTML is rendered as such.
+    lbl->setTextFormat(message.startsWith(QLatin1String("<html>")) ? Qt::RichText
+                                                                  : Qt::PlainText);
+    lbl->setText(message);
+}
+
+void msgbox::initComponents() {
+    pnl = new QWidget(this);
+    pnl->setObjectName(QStringLiteral("pnl"));
+
+    auto* label = new QLabel(QStringLiteral("jLabel1"), pnl);
+    label->setObjectName(QStringLiteral("lbl"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(14);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(false);
+    label->setGeometry(0, 0, 480, 60);
+    lbl = label;
+
+    auto makeButton = [this](const QString& text, const QString& name) {
+        auto* button = new jtButton(text, pnl);
+        button->setObjectName(name);
+        // The box binds no keys: no button becomes the default one.
+        button->setAutoDefault(false);
+        button->setForeground(QColor(255, 255, 255));
+        button->set_ColorBottom(QColor(52, 73, 94));
+        button->set_ColorTop(QColor(70, 105, 140));
+        button->set_RollOverColorBottom(QColor(70, 105, 140));
+        button->set_RollOverColorTop(QColor(52, 73, 94));
+        return button;
+    };
+    btnOK = makeButton(QStringLiteral("YES"), QStringLiteral("btnYes"));
+    btnOK->setGeometry(160, 67, 85, 22);
+    btnCancel = makeButton(QStringLiteral("NO"), QStringLiteral("btnNo"));
+    btnCancel->setGeometry(255, 67, 84, 22);
+
+    connect(btnOK, &QPushButton::clicked, this, &msgbox::btnOKActionPerformed);
+    connect(btnCancel, &QPushButton::clicked, this, &msgbox::btnCancelActionPerformed);
+
+    resize(480, 100);
+    pnl->setGeometry(rect());
+}
+
+void msgbox::SetMyTheme() {
+    Theme::SetMyTheme(nullptr, nullptr, pnl, QStringLiteral("PRODUCT"));
+}
+
+void msgbox::btnOKActionPerformed() {
+    bYes = true;
+    hide();
+}
+
+void msgbox::btnCancelActionPerformed() {
+    bYes = false;
+    hide();
+}
+
+void msgbox::centreOnScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool msgbox::ask(QWidget* owner, const QString& message) {
+    msgbox box(owner, true, message, false);
+    box.centreOnScreen();
+    box.exec();
+    return bYes;
+}
+
+void msgbox::tell(QWidget* owner, const QString& message) {
+    msgbox box(owner, true, message, true);
+    box.centreOnScreen();
+    box.exec();
+}
+
+void msgbox::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The body fills the box and grows with it.
+    if (pnl)
+        pnl->setGeometry(rect());
+}
+
+void msgbox::keyPressEvent(QKeyEvent* event) {
+    // No Escape binding: the dialog's own Escape-to-reject stays off.
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace brevoria
