@@ -29,6 +29,10 @@ msgbox::msgbox(QWidget* owner, bool modal, const QString& message, bool okOnly) 
     lbl->setTextFormat(message.startsWith(QLatin1String("<html>")) ? Qt::RichText
                                                                   : Qt::PlainText);
     lbl->setText(message);
+    // A line wider than the label is cut at its end, so its beginning stays readable.
+    if (lbl->textFormat() == Qt::PlainText &&
+        lbl->fontMetrics().horizontalAdvance(message) > lbl->width())
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void msgbox::initComponents() {
