@@ -35,6 +35,18 @@ public:
     static inline const QColor glossyBlurText = black;
     static inline const QColor badgeEdge = white;
 
+    // Entry fields and the rounded combo box (myTextBox, MyDecimalField, MyComboBox).
+    static inline const QColor fieldOutline = gray;
+    static inline const QColor comboOutline = lightGray;
+    // Styled tables (ColorTable, jtGrid): scroll-bar thumb (also the header's
+    // own text colour), the default cell renderer's text, the header cell edge.
+    static inline const QColor tableThumb = gray;
+    static inline const QColor tableDefaultText = black;
+    static inline const QColor tableHeaderEdge = lightGray;
+    // Date picker (MyCalendar): content panel and day-grid panel.
+    static inline const QColor calendarBackground = lightGray;
+    static inline const QColor calendarGridBackground = white;
+
     // Every painted control sets antialiasing, and nothing else, before it paints.
     static void setRenderHint(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }
 };

@@ -1,0 +1,226 @@
+#include "controls/MyDateField.h"
+
+#include "controls/FocusKeys.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace brevoria {
+
+namespace {
+
+// One field of a date format: a pattern letter run, or literal text.
+struct FormatField {
+    QChar letter; // 'd', 'M', 'y', or null for literal text
+    int count = 0;
+    QString literal;
+};
+
+QList<FormatField> splitFormat(const QString& format) {
+    QList<FormatField> fields;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            // Quoted literal text; '' stands for one quote.
+            QString text;
+            ++i;
+            while (i < format.size()) {
+                if (format.at(i) == QLatin1Char('\'')) {
+                    if (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('\'')) {
+                        text += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                text += format.at(i++);
+            }
+            if (text.isEmpty())
+                text = QStringLiteral("'");
+            fields.append({QChar(), 0, text});
+        } else if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+            int n = 0;
+            while (i < format.size() && format.at(i) == c) {
+                ++n;
+                ++i;
+            }
+            fields.append({c, n, {}});
+        } else {
+            if (!fields.isEmpty() && fields.last().letter.isNull())
+                fields.last().literal += c;
+            else
+                fields.append({QChar(), 0, QString(c)});
+            ++i;
+        }
+    }
+    return fields;
+}
+
+// Reads a run of digits at pos; -1 when there is none.
+int readNumber(const QString& text, int& pos) {
+    int start = pos;
+    while (pos < text.size() && text.at(pos).isDigit() && pos - start < 9)
+        ++pos;
+    if (pos == start)
+        return -1;
+    return text.mid(start, pos - start).toInt();
+}
+
+// Reads the longest matching name of the list at pos; its 1-based index or -1.
+int readName(const QString& text, int& pos, const QStringList& names) {
+    int best = -1;
+    int bestLength = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (!name.isEmpty() && name.size() > bestLength &&
+            text.mid(pos, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+            best = i + 1;
+            bestLength = int(name.size());
+        }
+    }
+    if (best > 0)
+        pos += bestLength;
+    return best;
+}
+
+} // namespace
+
+QString MyDateField::defaultFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // Widen every numeric run: a two-digit year would read "26" as 1926, and
+    // a day or month without a leading zero would make the mask depend on the
+    // day the field was built, so stored dates of other lengths would not fit.
+    QString widened;
+    bool quoted = false;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            widened += c;
+            ++i;
+            continue;
+        }
+        if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
+            int n = 0;
+            while (i < format.size() && format.at(i) == c) {
+                ++n;
+                ++i;
+            }
+            if (c == QLatin1Char('y'))
+                n = 4;
+            else if (n == 1)
+                n = 2;
+            widened += QString(n, c);
+            continue;
+        }
+        widened += c;
+        ++i;
+    }
+    return widened;
+}
+
+std::optional<QDate> MyDateField::parseLenient(const QString& text, const QString& format) {
+    const QLocale locale;
+    QStringList longMonths, shortMonths, longDays, shortDays;
+    for (int m = 1; m <= 12; ++m) {
+        longMonths << locale.monthName(m, QLocale::LongFormat);
+        shortMonths << locale.monthName(m, QLocale::ShortFormat);
+    }
+    for (int d = 1; d <= 7; ++d) {
+        longDays << locale.dayName(d, QLocale::LongFormat);
+        shortDays << locale.dayName(d, QLocale::ShortFormat);
+    }
+
+    int day = -1, month = -1, year = -1;
+    int pos = 0;
+    for (const FormatField& field : splitFormat(format)) {
+        if (field.letter.isNull()) {
+            if (text.mid(pos, field.literal.size()) != field.literal)
+                return std::nullopt;
+            pos += int(field.literal.size());
+            continue;
+        }
+        int value = -1;
+        if (field.letter == QLatin1Char('M') && field.count >= 3) {
+            value = readName(text, pos, field.count == 3 ? shortMonths : longMonths);
+            if (value < 0)
+                value = readName(text, pos, field.count == 3 ? longMonths : shortMonths);
+        } else if (field.letter == QLatin1Char('d') && field.count >= 3) {
+            value = readName(text, pos, field.count == 3 ? shortDays : longDays);
+            if (value < 0)
+                value = readName(text, pos, field.count == 3 ? longDays : shortDays);
+            if (value < 0)
+                return std::nullopt;
+            continue; // the weekday name does not decide the date
+        } else {
+            value = readNumber(text, pos);
+        }
+        if (value < 0)
+            return std::nullopt;
+        if (field.letter == QLatin1Char('d'))
+            day = value;
+        else if (field.letter == QLatin1Char('M'))
+            month = value;
+        else
+            year = field.count <= 2 && value < 100 ? 1900 + value : value;
+    }
+    if (day < 0 || month < 0 || year < 0)
+        return std::nullopt;
+    const QDate date = QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QString MyDateField::maskFor(const QString& dateText) {
+    static const QString meta = QStringLiteral("AaNnXxDdHhBb#><!{}[];\\");
+    QString mask;
+    for (const QChar c : dateText) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            mask += QLatin1Char('9');
+        } else {
+            if (meta.contains(c))
+                mask += QLatin1Char('\\');
+            mask += c;
+        }
+    }
+    return mask + QStringLiteral(";-");
+}
+
+MyDateField::MyDateField(QWidget* parent) : QLineEdit(parent), format(defaultFormat()) {
+    const QString today = toString(QDate::currentDate());
+    setInputMask(maskFor(today));
+    setText(today);
+}
+
+void MyDateField::setValue(const QDate& date) {
+    setText(toString(date));
+}
+
+std::optional<QDate> MyDateField::toDate(const QString& text) const {
+    if (text.isEmpty())
+        return std::nullopt;
+    return parseLenient(text, format);
+}
+
+QString MyDateField::toString(const QDate& date) const {
+    if (!date.isValid())
+        return {};
+    return QLocale().toString(date, format);
+}
+
+void MyDateField::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
+}
+
+void MyDateField::focusOutEvent(QFocusEvent* event) {
+    // Read what is shown, placeholders included: a half-typed date does not read.
+    const std::optional<QDate> date = toDate(displayText());
+    setValue(date.value_or(QDate()));
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace brevoria
