@@ -71,9 +71,9 @@ void MyCoolorButton::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(QRect(0, 0, w, h), faceBrush);
     painter.restore();
     painter.strokePath(rounded(0.5, 0.5, w - 1, h - 1, outerRoundRectSize),
-                       QPen(QBrush(edge), 1));
+                       QPen(QBrush(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.strokePath(rounded(1.5, 1.5, w - 3, h - 3, innerRoundRectSize),
-                       QPen(QBrush(inner), 1));
+                       QPen(QBrush(inner), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
 
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -71,7 +71,7 @@ void MyMenuButton::paintEvent(QPaintEvent* /*event*/) {
         QLinearGradient edge(0, 0, 0, 19);
         edge.setColorAt(0, PlatformColors::badgeEdge);
         edge.setColorAt(1, QColor(183, 183, 183));
-        painter.setPen(QPen(QBrush(edge), 1));
+        painter.setPen(QPen(QBrush(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(w - 32 + 0.5, 3.5, 26, 16), 2.0, 6.0);
         painter.setPen(PlatformColors::sectionButtonText);

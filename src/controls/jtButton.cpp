@@ -53,7 +53,7 @@ void jtButton::paintEvent(QPaintEvent* /*event*/) {
         edge.setColorAt(1, QColor(168, 168, 168));
     }
     painter.setOpacity(pct * 0.9 + 0.1);
-    const QPen edgePen(QBrush(edge), 1);
+    const QPen edgePen(QBrush(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
     // Outlines sit on pixel centres so that the one-pixel edge stays sharp.
     auto rounded = [](double x, double y, double rw, double rh, double arc) {
@@ -69,8 +69,7 @@ void jtButton::paintEvent(QPaintEvent* /*event*/) {
         painter.strokePath(rounded(0.5, 0.5, w + 19, h - 1, r), edgePen);
     } else if (iStyle == QLatin1String("3")) {
         painter.fillRect(QRect(0, 0, w + 19, h - 1), faceBrush);
-        painter.setPen(edgePen);
-        painter.drawRect(QRectF(0.5, 0.5, w + 19, h - 1));
+        painter.strokePath(rounded(0.5, 0.5, w + 19, h - 1, 0), edgePen);
     } else if (iStyle == QLatin1String("4")) {
         painter.fillPath(rounded(-20, 0, w + 19, h - 1, r), faceBrush);
         painter.strokePath(rounded(-19.5, 0.5, w + 19, h - 1, r), edgePen);
