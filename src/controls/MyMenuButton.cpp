@@ -14,6 +14,8 @@ MyMenuButton::MyMenuButton(QWidget* parent)
 
 MyMenuButton::MyMenuButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setForeground(PlatformColors::sectionButtonText);
+    // Painting sets it anyway; setting it now keeps the size hint honest.
+    setFont(FontStandard);
     setAttribute(Qt::WA_Hover, true);
 }
 

@@ -40,8 +40,8 @@ void Theme::UcitajTheme() {
     }};
     for (const Slot& slot : colours) {
         const QString column = QString::fromLatin1(slot.column);
-        const std::optional<QString> text =
-            conn::VratiPoljeBaza(QStringLiteral("tblTheme"), column, QStringLiteral(" WHERE ID = 1"));
+        const std::optional<QString> text = conn::VratiPoljeBaza(QStringLiteral("tblTheme"), column,
+                                                                 QStringLiteral(" WHERE ID = 1"));
         // A NULL colour is as unreadable as a malformed one.
         if (!text)
             throw NumberFormatError(QStringLiteral("null"));

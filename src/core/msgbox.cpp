@@ -26,8 +26,7 @@ msgbox::msgbox(QWidget* owner, bool modal, const QString& message, bool okOnly) 
         update();
     }
     // Only a text that announces itself as HTML is rendered as such.
-    lbl->setTextFormat(message.startsWith(QLatin1String("<html>")) ? Qt::RichText
-                                                                  : Qt::PlainText);
+    lbl->setTextFormat(message.startsWith(QLatin1String("<html>")) ? Qt::RichText : Qt::PlainText);
     lbl->setText(message);
     // A line wider than the label is cut at its end, so its beginning stays readable.
     if (lbl->textFormat() == Qt::PlainText &&

@@ -75,6 +75,9 @@ private slots:
     void jtButtonFocusTextColours();
     void menuButtonBadgeOnlyWithStatusText();
     void menuButtonPressedIsFlatMiddleColour();
+    void menuButtonPaintingOwnsItsFont();
+    void settersDoNotRepaint_data();
+    void settersDoNotRepaint();
 };
 
 void TestPainted::colorPanelFlatLeavesOddBottomRow() {
@@ -113,12 +116,42 @@ void TestPainted::jtButtonStyles_data() {
     QTest::addColumn<QString>("topLeft");
     QTest::addColumn<QString>("topRight");
     QTest::addColumn<QString>("centre");
-    QTest::newRow("1 all corners") << "1" << "E" << "E" << "B" << "B" << "F";
-    QTest::newRow("2 left end") << "2" << "E" << "F" << "B" << "E" << "F";
-    QTest::newRow("3 middle") << "3" << "E" << "F" << "E" << "E" << "F";
-    QTest::newRow("4 right end") << "4" << "E" << "E" << "E" << "B" << "F";
-    QTest::newRow("empty: text only") << "" << "B" << "B" << "B" << "B" << "B";
-    QTest::newRow("unknown: text only") << "5" << "B" << "B" << "B" << "B" << "B";
+    QTest::newRow("1 all corners") << "1"
+                                   << "E"
+                                   << "E"
+                                   << "B"
+                                   << "B"
+                                   << "F";
+    QTest::newRow("2 left end") << "2"
+                                << "E"
+                                << "F"
+                                << "B"
+                                << "E"
+                                << "F";
+    QTest::newRow("3 middle") << "3"
+                              << "E"
+                              << "F"
+                              << "E"
+                              << "E"
+                              << "F";
+    QTest::newRow("4 right end") << "4"
+                                 << "E"
+                                 << "E"
+                                 << "E"
+                                 << "B"
+                                 << "F";
+    QTest::newRow("empty: text only") << ""
+                                      << "B"
+                                      << "B"
+                                      << "B"
+                                      << "B"
+                                      << "B";
+    QTest::newRow("unknown: text only") << "5"
+                                        << "B"
+                                        << "B"
+                                        << "B"
+                                        << "B"
+                                        << "B";
 }
 
 void TestPainted::jtButtonStyles() {
@@ -261,6 +294,92 @@ void TestPainted::menuButtonPressedIsFlatMiddleColour() {
     for (int y : {1, 20, 38})
         QCOMPARE(host.pixel(10, y), QColor(0, 0, 255));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(100, 20));
+}
+
+void TestPainted::menuButtonPaintingOwnsItsFont() {
+    Host host;
+    auto* button = host.add(new MyMenuButton(QStringLiteral("Offers")), QSize(200, 40));
+    const QFont standard = button->font();
+    QCOMPARE(standard.pointSize(), 13);
+    QFont big = standard;
+    big.setPointSize(20);
+    big.setBold(true);
+    button->setFont(big);
+    host.pixel(0, 0);
+    QCOMPARE(button->font(), standard);
+}
+
+void TestPainted::settersDoNotRepaint_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ColorPanel") << 0;
+    QTest::newRow("jtButton") << 1;
+    QTest::newRow("MyMenuButton") << 2;
+    QTest::newRow("MyCoolorButton") << 3;
+}
+
+namespace {
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+void TestPainted::settersDoNotRepaint() {
+    QFETCH(int, kind);
+    Host host;
+    QWidget* widget = nullptr;
+    std::function<void()> set;
+    const QColor c(9, 9, 9);
+    if (kind == 0) {
+        auto* w = host.add(new ColorPanel, QSize(60, 30));
+        set = [w, c] {
+            w->setColor1(c);
+            w->setColor2(c);
+            w->setColor3(c);
+        };
+        widget = w;
+    } else if (kind == 1) {
+        auto* w = host.add(new jtButton, QSize(60, 30));
+        set = [w, c] {
+            w->set_ColorTop(c);
+            w->set_ColorBottom(c);
+            w->set_RollOverColorTop(c);
+            w->set_RollOverColorBottom(c);
+            w->set_RoundIndex(4);
+            w->set_Style(QStringLiteral("3"));
+        };
+        widget = w;
+    } else if (kind == 2) {
+        auto* w = host.add(new MyMenuButton, QSize(60, 30));
+        set = [w, c] {
+            w->setColor1(c);
+            w->setColor2(c);
+            w->setColor3(c);
+            w->setStatusText("3");
+        };
+        widget = w;
+    } else {
+        auto* w = host.add(new MyCoolorButton, QSize(60, 30));
+        set = [w, c] {
+            w->setStartColor(c);
+            w->setEndColor(c);
+        };
+        widget = w;
+    }
+    QVERIFY(host.show());
+    QTest::qWait(20);
+    PaintCounter counter;
+    widget->installEventFilter(&counter);
+    set();
+    QTest::qWait(20);
+    QCOMPARE(counter.paints, 0);
+    // The stored values show at the next painting the caller asks for.
+    widget->update();
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(TestPainted)

@@ -125,10 +125,9 @@ void TestTheme::stopsAtFirstBadColour() {
     }
     QVERIFY(thrown);
 
-    const std::array<QColor, 7> stored{QColor(33, 47, 61),  QColor(255, 255, 255),
-                                       QColor(52, 73, 94),  QColor(204, 204, 204),
-                                       QColor(70, 105, 140), QColor(52, 73, 94),
-                                       QColor(255, 255, 255)};
+    const std::array<QColor, 7> stored{
+        QColor(33, 47, 61),   QColor(255, 255, 255), QColor(52, 73, 94),   QColor(204, 204, 204),
+        QColor(70, 105, 140), QColor(52, 73, 94),    QColor(255, 255, 255)};
     const auto colours = themeColours();
     for (int i = 0; i < 7; ++i)
         QCOMPARE(*colours[i], i < bad ? stored[i] : marker(i));
