@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QLoggingCategory;
+
+namespace brevoria {
+
+// What the five master-data editors share: loading one row column by column,
+// OK writing it back through the statement builder with Active "1", Cancel,
+// and Escape or the close control leaving the saved flag alone.
+//
+// Closing (OK, Cancel, Escape, the close control) ends exec(); the opener
+// owns the dialog (a stack object, or delete it after exec()).
+class MasterDataEditor : public QDialog {
+    Q_OBJECT
+public:
+    // Escape and the window's close control: closes, saved flag untouched.
+    void reject() override;
+
+protected:
+    // References to the concrete class's own class-wide parameters.
+    struct Parameters {
+        QString& psActionSQL;
+        int& piID;
+        bool& bOK;
+    };
+    // One entry field and the column it loads from and saves to.
+    struct Field {
+        QString column;
+        QWidget* widget;
+    };
+
+    MasterDataEditor(QWidget* owner, bool modal, Parameters parameters);
+
+    // The steps after initComponents, in order: window icon, SetMyTheme,
+    // LoadData, initCloseListener. The editor's constructor calls it last.
+    void finishConstruction();
+
+    virtual void SetMyTheme() = 0;
+    // Loads loadFields() from readTable() in mode "UPDATE".
+    virtual void LoadData();
+    void initCloseListener();
+
+    // OK: validate, write the row, set the saved flag and close. A failed
+    // write is logged and the dialog stays open with its input.
+    void save();
+    // Cancel: saved flag false, close.
+    void cancel();
+
+    // Checks before saving; false keeps the dialog open without writing.
+    virtual bool validate() { return true; }
+    // The code and name check of the customer and product editors: an
+    // exactly empty text shows its message in the OK-only box (no owner) and
+    // then puts the focus into that field. The code is checked first.
+    static bool codeAndNameGiven(QLineEdit* code, QLineEdit* name);
+    virtual QString readTable() const = 0;
+    virtual QString writeTable() const = 0;
+    // Fields in the order of writing (Active follows last).
+    virtual QList<Field> saveFields() const = 0;
+    // Fields in the order of loading; the writing order unless different.
+    virtual QList<Field> loadFields() const { return saveFields(); }
+    // Reports go out under the editor's own class name.
+    virtual const QLoggingCategory& logCategory() const = 0;
+
+    // Reads the fields' columns of row piID in one failure scope: the first
+    // failing read ends the load and is logged.
+    void loadColumns(const QString& table, const QList<Field>& fields);
+
+    static QString fieldText(const QWidget* field);
+    static void setFieldText(QWidget* field, const QString& text);
+
+    // Leaves Enter to the fields' focus keys instead of pressing a button.
+    void clearDefaultButtons();
+
+    // Names a control after its field and puts it at absolute bounds.
+    template <class W> static W* place(W* widget, const char* name, const QRect& bounds) {
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(bounds);
+        return widget;
+    }
+    // A right-aligned caption label.
+    static QLabel* caption(QWidget* parent, const char* name, const QString& text,
+                           const QRect& bounds);
+    static QFont tahoma(int pointSize, bool bold, bool italic = false);
+
+    Parameters params;
+};
+
+} // namespace brevoria

@@ -1,0 +1,299 @@
+// The product editor's price arithmetic, typed into the real fields, and
+// what it loads and stores beyond the shared editor pattern.
+#include "LogCapture.h"
+#include "TestDatabase.h"
+
+#include "controls/MyDecimalField.h"
+#include "core/SqlConnection.h"
+#include "core/SqlStatement.h"
+#include "core/_var.h"
+#include "editors/frmAddItems.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace brevoria;
+using brevoria::test::LogCapture;
+using brevoria::test::TestDatabase;
+
+namespace {
+
+QLineEdit* edit(QDialog& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+// Replaces the field's text the way a user does: clear it, then type.
+void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+QStringList storedRow(const TestDatabase& db, int id) {
+    SqlConnection c(db.path());
+    SqlStatement s(c, QStringLiteral("SELECT Code, Name, NetPrice, Tax, GrossPrice, Currency, "
+                                     "Description, Active FROM items WHERE ID = ") +
+                          QString::number(id));
+    QStringList row;
+    if (s.next())
+        for (int i = 0; i < 8; ++i)
+            row << s.text(i);
+    return row;
+}
+
+} // namespace
+
+class tst_frmAddItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        frmAddItems::psActionSQL = QStringLiteral("INSERT");
+        frmAddItems::piID = 0;
+    }
+
+    // The first field and the tax are typed, then the third field is read;
+    // the field typed in keeps its text as typed.
+    void priceArithmetic_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("source"); // "net" or "gross"
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("parseFailures"); // SEVERE entries of func
+
+        QTest::newRow("en net 100, 25") << "en_US"
+                                        << "net"
+                                        << "100"
+                                        << "25"
+                                        << "125.00" << 0;
+        QTest::newRow("en gross 125, 25") << "en_US"
+                                          << "gross"
+                                          << "125"
+                                          << "25"
+                                          << "100.00" << 0;
+        QTest::newRow("en net 10, 7.5") << "en_US"
+                                        << "net"
+                                        << "10"
+                                        << "7.5"
+                                        << "10.75" << 0;
+        QTest::newRow("en gross 10.75, 7.5") << "en_US"
+                                             << "gross"
+                                             << "10.75"
+                                             << "7.5"
+                                             << "10.00" << 0;
+        QTest::newRow("en net 19.99, 20") << "en_US"
+                                          << "net"
+                                          << "19.99"
+                                          << "20"
+                                          << "23.99" << 0;
+        QTest::newRow("en gross 23.99, 20") << "en_US"
+                                            << "gross"
+                                            << "23.99"
+                                            << "20"
+                                            << "19.99" << 0;
+        QTest::newRow("en grouping") << "en_US"
+                                     << "net"
+                                     << "1234.5"
+                                     << "0"
+                                     << "1,234.50" << 0;
+        QTest::newRow("en empty tax") << "en_US"
+                                      << "net"
+                                      << "10"
+                                      << ""
+                                      << "10.00" << 1;
+        QTest::newRow("en abc net") << "en_US"
+                                    << "net"
+                                    << "abc"
+                                    << "25"
+                                    << "0.00" << 1;
+        QTest::newRow("en gross -100 keeps net") << "en_US"
+                                                 << "gross"
+                                                 << "50"
+                                                 << "-100"
+                                                 << "<unchanged>" << 0;
+        QTest::newRow("en gross 0, -100 keeps net") << "en_US"
+                                                    << "gross"
+                                                    << "0"
+                                                    << "-100"
+                                                    << "<unchanged>" << 0;
+        QTest::newRow("en net, -100") << "en_US"
+                                      << "net"
+                                      << "50"
+                                      << "-100"
+                                      << "0.00" << 0;
+
+        QTest::newRow("de net 100, 25") << "de_DE"
+                                        << "net"
+                                        << "100"
+                                        << "25"
+                                        << "125,00" << 0;
+        QTest::newRow("de gross 125, 25") << "de_DE"
+                                          << "gross"
+                                          << "125"
+                                          << "25"
+                                          << "100,00" << 0;
+        QTest::newRow("de net 10, 7,5") << "de_DE"
+                                        << "net"
+                                        << "10"
+                                        << "7,5"
+                                        << "10,75" << 0;
+        QTest::newRow("de net 19,99, 20") << "de_DE"
+                                          << "net"
+                                          << "19,99"
+                                          << "20"
+                                          << "23,99" << 0;
+        QTest::newRow("de gross 23,99, 20") << "de_DE"
+                                            << "gross"
+                                            << "23,99"
+                                            << "20"
+                                            << "19,99" << 0;
+        QTest::newRow("de grouping") << "de_DE"
+                                     << "net"
+                                     << "1234,5"
+                                     << "0"
+                                     << "1.234,50" << 0;
+        QTest::newRow("de empty tax") << "de_DE"
+                                      << "net"
+                                      << "10"
+                                      << ""
+                                      << "10,00" << 1;
+        QTest::newRow("de abc net") << "de_DE"
+                                    << "net"
+                                    << "abc"
+                                    << "25"
+                                    << "0,00" << 1;
+        // A point is no decimal sign here: 7.5 reads as 75.
+        QTest::newRow("de point in tax") << "de_DE"
+                                         << "net"
+                                         << "10"
+                                         << "7.5"
+                                         << "17,50" << 0;
+    }
+    void priceArithmetic() {
+        QFETCH(QString, locale);
+        QFETCH(QString, source);
+        QFETCH(QString, price);
+        QFETCH(QString, tax);
+        QFETCH(QString, result);
+        QFETCH(int, parseFailures);
+        TestDatabase db{QLocale(locale)};
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        QLineEdit* net = edit(dialog, "tbNetPrice");
+        QLineEdit* taxField = edit(dialog, "tbTax");
+        QLineEdit* gross = edit(dialog, "tbGrossPrice");
+        QLineEdit* typedIn = source == QLatin1String("net") ? net : gross;
+        QLineEdit* target = source == QLatin1String("net") ? gross : net;
+
+        // Tax first, then the price, so the last key release computes from
+        // both final texts.
+        retype(taxField, tax);
+        target->setText(QStringLiteral("untouched"));
+        LogCapture log;
+        retype(typedIn, price);
+        QCOMPARE(typedIn->text(), price);
+        QCOMPARE(taxField->text(), tax);
+        QCOMPARE(target->text(),
+                 result == QLatin1String("<unchanged>") ? QStringLiteral("untouched") : result);
+        // Every key release reads both texts: failures are logged each time.
+        if (parseFailures == 0)
+            QCOMPARE(log.severe(QStringLiteral("func")), 0);
+        else
+            QVERIFY(log.severe(QStringLiteral("func")) >= price.size());
+
+        // The same numbers through the pure functions.
+        const auto computed = source == QLatin1String("net")
+                                  ? frmAddItems::grossFromNet(price, tax)
+                                  : frmAddItems::netFromGross(price, tax);
+        QCOMPARE(computed.value_or(QStringLiteral("<unchanged>")), result);
+    }
+
+    // Typing in Tax keeps the net price and moves the gross price; a key
+    // that changes nothing (an arrow) recomputes all the same.
+    void taxAndArrowKeysRecompute() {
+        TestDatabase db;
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        QLineEdit* net = edit(dialog, "tbNetPrice");
+        QLineEdit* tax = edit(dialog, "tbTax");
+        QLineEdit* gross = edit(dialog, "tbGrossPrice");
+        retype(net, QStringLiteral("200"));
+        QCOMPARE(gross->text(), QStringLiteral("200.00"));
+        retype(tax, QStringLiteral("10"));
+        QCOMPARE(net->text(), QStringLiteral("200"));
+        QCOMPARE(gross->text(), QStringLiteral("220.00"));
+
+        gross->setText(QStringLiteral("stale"));
+        net->setFocus();
+        QTest::keyClick(net, Qt::Key_Left);
+        QCOMPARE(gross->text(), QStringLiteral("220.00"));
+        QCOMPARE(net->text(), QStringLiteral("200"));
+    }
+
+    // Loading sets texts without arithmetic; the currency is today's
+    // setting, read-only, and is what OK stores.
+    void loadsAsStoredAndStoresTodaysCurrency() {
+        TestDatabase db;
+        const int id = db.insert(
+            "items",
+            {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
+            {"P1", "Widget", "10", "25", "99", "EUR", "line one\nline two", "1"});
+        _var::psCurrency = QStringLiteral("HRK");
+        frmAddItems::psActionSQL = QStringLiteral("UPDATE");
+        frmAddItems::piID = id;
+        frmAddItems::bOK = false;
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        // Plain numbers come back as the engine's text of the stored double.
+        QCOMPARE(edit(dialog, "tbNetPrice")->text(), QStringLiteral("10.0"));
+        QCOMPARE(edit(dialog, "tbGrossPrice")->text(), QStringLiteral("99.0"));
+        QCOMPARE(edit(dialog, "tbTax")->text(), QStringLiteral("25.0"));
+        QLineEdit* currency = edit(dialog, "tbCurrency");
+        QCOMPARE(currency->text(), QStringLiteral("HRK"));
+        QVERIFY(currency->isReadOnly());
+        QTest::keyClicks(currency, QStringLiteral("X"));
+        QCOMPARE(currency->text(), QStringLiteral("HRK"));
+
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QVERIFY(frmAddItems::bOK);
+        QCOMPARE(storedRow(db, id), (QStringList{"P1", "Widget", "10.0", "25.0", "99.0", "HRK",
+                                                 "line one\nline two", "1"}));
+    }
+
+    // In a comma-decimal locale the shown texts are stored as text.
+    void commaDecimalsAreStoredAsShown() {
+        TestDatabase db{QLocale(QLocale::German, QLocale::Germany)};
+        _var::psCurrency = QStringLiteral("€");
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        retype(edit(dialog, "tbCode"), QStringLiteral("B1"));
+        retype(edit(dialog, "tbName"), QStringLiteral("Bier"));
+        retype(edit(dialog, "tbTax"), QStringLiteral("19"));
+        retype(edit(dialog, "tbNetPrice"), QStringLiteral("2,5"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QVERIFY(frmAddItems::bOK);
+        const int id = int(db.count(QStringLiteral("SELECT MAX(ID) FROM items")));
+        QCOMPARE(storedRow(db, id),
+                 (QStringList{"B1", "Bier", "2,5", "19.0", "2,98", "€", "", "1"}));
+    }
+
+    // The keyboard order skips the description area.
+    void focusOrder() {
+        TestDatabase db;
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QStringList expected = {"tbName",     "tbNetPrice", "tbTax",    "tbGrossPrice",
+                                      "tbCurrency", "btnOK",      "btnCancel"};
+        edit(dialog, "tbCode")->setFocus();
+        for (const QString& next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+};
+
+QTEST_MAIN(tst_frmAddItems)
+#include "tst_frmadditems.moc"

@@ -1,0 +1,526 @@
+// The pattern every master-data editor shares, driven through the real
+// dialogs: loading, OK, Cancel, Escape, the close control, failures, theme.
+#include "LogCapture.h"
+#include "TestDatabase.h"
+
+#include "controls/ColorPanel.h"
+#include "controls/jtButton.h"
+#include "core/SqlConnection.h"
+#include "core/SqlStatement.h"
+#include "core/Theme.h"
+#include "core/_var.h"
+#include "core/msgbox.h"
+#include "editors/frmAddCustomer.h"
+#include "editors/frmAddItems.h"
+#include "editors/frmAddPaymentMethod.h"
+#include "editors/frmAddSignature.h"
+#include "editors/frmAddTax.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace brevoria;
+using brevoria::test::LogCapture;
+using brevoria::test::TestDatabase;
+
+namespace {
+
+// What a test needs to know of one editor class.
+struct Kind {
+    std::function<std::unique_ptr<QDialog>()> make;
+    QString* action;
+    int* id;
+    bool* ok;
+    QString table;
+    QStringList columns;     // in the order of writing
+    QStringList fields;      // object names, same order
+    QStringList typed;       // texts an insert types
+    QStringList changed;     // texts an update types
+    QStringList typedStored; // what the engine returns for them
+    QStringList changedStored;
+    QString okButton;
+    QString cancelButton;
+};
+
+template <class E> Kind kindOf() {
+    return {[] { return std::make_unique<E>(nullptr, true); },
+            &E::psActionSQL,
+            &E::piID,
+            &E::bOK,
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            QStringLiteral("btnOK"),
+            QStringLiteral("btnCancel")};
+}
+
+Kind describe(const QString& name) {
+    if (name == QLatin1String("tax")) {
+        Kind k = kindOf<frmAddTax>();
+        k.table = QStringLiteral("Tax");
+        k.columns = QStringList{"Name", "Value"};
+        k.fields = QStringList{"tbName", "tbValue"};
+        k.typed = QStringList{"VAT 'reduced'", "12.50"};
+        k.changed = QStringList{"", "7.25"};
+        k.cancelButton = QStringLiteral("btnClose");
+        return k;
+    }
+    if (name == QLatin1String("signature")) {
+        Kind k = kindOf<frmAddSignature>();
+        k.table = QStringLiteral("Signatures");
+        k.columns = QStringList{"FName", "LName", "Signature"};
+        k.fields = QStringList{"tbFName", "tbLName", "tbSignature"};
+        k.typed = QStringList{"Ann", "O'Neil", "________\n   (Ann O'Neil)\nmanager"};
+        k.changed = QStringList{"Bea", "", "one line"};
+        k.okButton = QStringLiteral("btnOK1");
+        return k;
+    }
+    if (name == QLatin1String("payment")) {
+        Kind k = kindOf<frmAddPaymentMethod>();
+        k.table = QStringLiteral("PaymentMethods");
+        k.columns = QStringList{"Name"};
+        k.fields = QStringList{"tbName"};
+        k.typed = QStringList{"Cheque 'n' cash"};
+        k.changed = QStringList{""};
+        return k;
+    }
+    if (name == QLatin1String("customer")) {
+        Kind k = kindOf<frmAddCustomer>();
+        k.table = QStringLiteral("customers");
+        k.columns = QStringList{"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"};
+        k.fields = QStringList{"tbCode", "tbName",    "tbStreet", "tbPostcode",
+                               "tbCity", "tbCountry", "tbID"};
+        k.typed = QStringList{"C1", "O'Brien & Sons", "Main St 1", "10000", "Zagreb", "HR", ""};
+        k.changed = QStringList{" ", "D'Arcy Ltd", "", "", "", "", "HR123"};
+        return k;
+    }
+    Kind k = kindOf<frmAddItems>();
+    k.table = QStringLiteral("items");
+    k.columns =
+        QStringList{"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description"};
+    k.fields = QStringList{"tbCode",       "tbName",     "tbNetPrice",   "tbTax",
+                           "tbGrossPrice", "tbCurrency", "tbDescription"};
+    // The gross price follows net and tax while typing, so it is typed last.
+    k.typed = QStringList{"P-1", "Bolt 'M8'", "10.00", "25.00", "12.50", "$", "zinc\nplated"};
+    k.changed = QStringList{"P-2", "Nut", "1.00", "0.00", "1.00", "$", ""};
+    // Plain decimal texts land as numbers in the DOUBLE columns.
+    k.typedStored = QStringList{"P-1", "Bolt 'M8'", "10.0", "25.0", "12.5", "$", "zinc\nplated"};
+    k.changedStored = QStringList{"P-2", "Nut", "1.0", "0.0", "1.0", "$", ""};
+    return k;
+}
+
+Kind kind(const QString& name) {
+    Kind k = describe(name);
+    if (name == QLatin1String("tax")) {
+        k.typedStored = QStringList{"VAT 'reduced'", "12.5"};
+        k.changedStored = QStringList{"", "7.25"};
+    }
+    if (k.typedStored.isEmpty())
+        k.typedStored = k.typed;
+    if (k.changedStored.isEmpty())
+        k.changedStored = k.changed;
+    return k;
+}
+
+const QStringList kKinds = {"tax", "signature", "payment", "customer", "product"};
+
+QString text(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->text();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(field))
+        return area->toPlainText();
+    return QStringLiteral("<no field>");
+}
+
+// Types like a user: the field is emptied, then the text goes in key by key
+// (Enter between the lines of an area).
+void type(QWidget* field, const QString& value) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        if (line->isReadOnly())
+            return;
+        line->clear();
+        QTest::keyClicks(line, value);
+        return;
+    }
+    auto* area = qobject_cast<QPlainTextEdit*>(field);
+    QVERIFY(area);
+    area->clear();
+    const QStringList lines = value.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, lines.at(i));
+    }
+}
+
+QWidget* field(QDialog* dialog, const QString& name) {
+    auto* w = dialog->findChild<QWidget*>(name);
+    if (!w)
+        qWarning() << "no field" << name;
+    return w;
+}
+
+QPushButton* button(QDialog* dialog, const QString& name) {
+    return dialog->findChild<QPushButton*>(name);
+}
+
+// The stored texts of one row (numbers as the engine returns them).
+QStringList storedRow(const TestDatabase& db, const QString& table, const QStringList& columns,
+                      int id) {
+    SqlConnection c(db.path());
+    SqlStatement s(c, QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) +
+                          QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ID = ") +
+                          QString::number(id));
+    QStringList row;
+    if (s.next())
+        for (int i = 0; i < columns.size(); ++i)
+            row << (s.isNull(i) ? QStringLiteral("<null>") : s.text(i));
+    return row;
+}
+
+// Answers the next message box with its single button and records its text.
+void answerNextBox(QStringList* messages) {
+    QTimer::singleShot(0, [messages] {
+        auto* box = qobject_cast<msgbox*>(QApplication::activeModalWidget());
+        if (!box) {
+            answerNextBox(messages);
+            return;
+        }
+        *messages << (msgbox::lbl ? msgbox::lbl->text() : QString());
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isVisible()) {
+                b->click();
+                return;
+            }
+    });
+}
+
+std::unique_ptr<QDialog> open(const Kind& k, const QString& action, int id = 0) {
+    *k.action = action;
+    *k.id = id;
+    auto dialog = k.make();
+    dialog->show();
+    return dialog;
+}
+
+} // namespace
+
+class tst_MasterDataEditors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kinds_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kKinds)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void insertAddsOneActiveRowWithTheTypedTexts_data() { kinds_data(); }
+    void insertAddsOneActiveRowWithTheTypedTexts() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        _var::psCurrency = QStringLiteral("$");
+        const Kind k = kind(name);
+        *k.ok = false;
+        const qint64 before = db.count("SELECT COUNT(*) FROM " + k.table);
+        auto dialog = open(k, QStringLiteral("INSERT"));
+
+        for (int i = 0; i < k.fields.size(); ++i) {
+            QWidget* f = field(dialog.get(), k.fields.at(i));
+            QVERIFY(f);
+            const bool decimal = k.fields.at(i) == QLatin1String("tbValue") ||
+                                 k.fields.at(i).endsWith(QLatin1String("Price")) ||
+                                 k.fields.at(i) == QLatin1String("tbTax");
+            const QString initial = k.fields.at(i) == QLatin1String("tbCurrency")
+                                        ? QStringLiteral("$")
+                                    : decimal ? QStringLiteral("0")
+                                              : QString();
+            QCOMPARE(text(f), initial);
+        }
+        for (int i = 0; i < k.fields.size(); ++i)
+            type(field(dialog.get(), k.fields.at(i)), k.typed.at(i));
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+
+        QVERIFY(*k.ok);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), before + 1);
+        const int id = int(db.count("SELECT MAX(ID) FROM " + k.table));
+        // Stored as shown, apostrophes and line breaks included.
+        const QStringList expected = k.typedStored;
+        QCOMPARE(storedRow(db, k.table, k.columns + QStringList{"Active"}, id),
+                 expected + QStringList{"1"});
+
+        // And it loads back unchanged.
+        auto again = open(k, QStringLiteral("UPDATE"), id);
+        for (int i = 0; i < k.fields.size(); ++i)
+            QCOMPARE(text(field(again.get(), k.fields.at(i))), expected.at(i));
+    }
+
+    void updateRewritesEveryColumn_data() { kinds_data(); }
+    void updateRewritesEveryColumn() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        _var::psCurrency = QStringLiteral("$");
+        const Kind k = kind(name);
+        QStringList seeded = k.typed;
+        if (name == QLatin1String("product"))
+            seeded[5] = QStringLiteral("EUR"); // saved under another currency
+        const int id =
+            db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"0"});
+        const int other =
+            db.insert(k.table, k.columns + QStringList{"Active"}, k.changed + QStringList{"0"});
+        *k.ok = false;
+
+        // Unchanged: every column is written again, Active becomes 1.
+        auto dialog = open(k, QStringLiteral("UPDATE"), id);
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        QVERIFY(!dialog->isVisible());
+        QStringList expected = k.typedStored;
+        if (name == QLatin1String("product"))
+            expected[5] = QStringLiteral("$"); // today's setting, not the stored one
+        QCOMPARE(storedRow(db, k.table, k.columns + QStringList{"Active"}, id),
+                 expected + QStringList{"1"});
+
+        // Changed texts replace the old ones; other rows stay as they were.
+        *k.ok = false;
+        dialog = open(k, QStringLiteral("UPDATE"), id);
+        for (int i = 0; i < k.fields.size(); ++i)
+            type(field(dialog.get(), k.fields.at(i)), k.changed.at(i));
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        QCOMPARE(storedRow(db, k.table, k.columns + QStringList{"Active"}, id),
+                 k.changedStored + QStringList{"1"});
+        QCOMPARE(storedRow(db, k.table, {"Active"}, other), QStringList{"0"});
+        QCOMPARE(
+            db.count("SELECT COUNT(*) FROM " + k.table + " WHERE ID > " + QString::number(other)),
+            0);
+    }
+
+    void cancelClearsTheSavedFlag_data() { kinds_data(); }
+    void cancelClearsTheSavedFlag() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        const Kind k = kind(name);
+        *k.ok = true;
+        const qint64 before = db.count("SELECT COUNT(*) FROM " + k.table);
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        type(field(dialog.get(), k.fields.first()), QStringLiteral("typed"));
+        QTest::mouseClick(button(dialog.get(), k.cancelButton), Qt::LeftButton);
+        QVERIFY(!*k.ok);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), before);
+    }
+
+    void escapeAndCloseControlKeepTheSavedFlag_data() { kinds_data(); }
+    void escapeAndCloseControlKeepTheSavedFlag() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        const Kind k = kind(name);
+        // An earlier save of the same editor class left true.
+        auto first = open(k, QStringLiteral("INSERT"));
+        for (int i = 0; i < k.fields.size(); ++i)
+            type(field(first.get(), k.fields.at(i)), k.typed.at(i));
+        QTest::mouseClick(button(first.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        const qint64 rows = db.count("SELECT COUNT(*) FROM " + k.table);
+
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* f = field(dialog.get(), k.fields.first());
+        f->setFocus();
+        type(f, QStringLiteral("not saved"));
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(*k.ok);
+
+        *k.ok = false; // as a Cancel would have left it
+        dialog = open(k, QStringLiteral("INSERT"));
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!*k.ok);
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
+    }
+
+    void enterInAFieldDoesNotPressOk_data() { kinds_data(); }
+    void enterInAFieldDoesNotPressOk() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        const Kind k = kind(name);
+        const qint64 rows = db.count("SELECT COUNT(*) FROM " + k.table);
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* f = field(dialog.get(), k.fields.first());
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
+    }
+
+    // One failure scope: the first failing read ends the load, is logged
+    // under the editor's name, and the dialog stays usable.
+    void loadFailureLeavesTheDialogUsable() {
+        TestDatabase db;
+        const Kind k = kind(QStringLiteral("signature"));
+        const int id = db.insert(k.table, k.columns + QStringList{"Active"},
+                                 QStringList{"Ann", "Lee", "sig", "1"});
+        db.exec(QStringLiteral("ALTER TABLE Signatures RENAME COLUMN LName TO Surname"));
+        LogCapture log;
+        auto dialog = open(k, QStringLiteral("UPDATE"), id);
+        QCOMPARE(log.severe(QStringLiteral("frmAddSignature")), 1);
+        QCOMPARE(text(field(dialog.get(), "tbFName")), QStringLiteral("Ann"));
+        QCOMPARE(text(field(dialog.get(), "tbLName")), QString());
+        QCOMPARE(text(field(dialog.get(), "tbSignature")), QString());
+        type(field(dialog.get(), "tbFName"), QStringLiteral("Bea"));
+        QVERIFY(dialog->isVisible());
+    }
+
+    void missingRowLoadsNothingAndOkStillCloses_data() { kinds_data(); }
+    void missingRowLoadsNothingAndOkStillCloses() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        _var::psCurrency = QStringLiteral("$");
+        const Kind k = kind(name);
+        const qint64 rows = db.count("SELECT COUNT(*) FROM " + k.table);
+        *k.ok = false;
+        LogCapture log;
+        auto dialog = open(k, QStringLiteral("UPDATE"), 999);
+        const QString category = QString::fromLatin1(dialog->metaObject()->className())
+                                     .section(QStringLiteral("::"), -1);
+        QCOMPARE(log.severe(category), 1);
+        for (int i = 0; i < k.fields.size(); ++i)
+            type(field(dialog.get(), k.fields.at(i)), k.typed.at(i));
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
+    }
+
+    // A failed write is logged; the dialog stays open with the input and the
+    // saved flag as it was; Cancel still closes.
+    void saveFailureKeepsTheDialogOpen_data() { kinds_data(); }
+    void saveFailureKeepsTheDialogOpen() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        const Kind k = kind(name);
+        *k.ok = true;
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        for (int i = 0; i < k.fields.size(); ++i)
+            type(field(dialog.get(), k.fields.at(i)), k.typed.at(i));
+        db.exec(QStringLiteral("DROP TABLE ") + k.table);
+        LogCapture log;
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        const QString category = QString::fromLatin1(dialog->metaObject()->className())
+                                     .section(QStringLiteral("::"), -1);
+        QCOMPARE(log.severe(category), 1);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(*k.ok);
+        QCOMPARE(text(field(dialog.get(), k.fields.first())), k.typed.first());
+        QTest::mouseClick(button(dialog.get(), k.cancelButton), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!*k.ok);
+    }
+
+    // Code first, then name; only the exactly empty text fails; the focus
+    // goes to the field that failed.
+    void codeAndNameChecks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        for (const QString editor : {QStringLiteral("customer"), QStringLiteral("product")}) {
+            QTest::newRow(qPrintable(editor + " both empty")) << editor << ""
+                                                              << ""
+                                                              << "Code cannot be empty?"
+                                                              << "tbCode";
+            QTest::newRow(qPrintable(editor + " name empty")) << editor << "C1"
+                                                              << ""
+                                                              << "Name cannot be empty?"
+                                                              << "tbName";
+            QTest::newRow(qPrintable(editor + " blanks pass")) << editor << " "
+                                                               << " "
+                                                               << ""
+                                                               << "";
+        }
+    }
+    void codeAndNameChecks() {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        TestDatabase db;
+        const Kind k = kind(name);
+        *k.ok = false;
+        const qint64 rows = db.count("SELECT COUNT(*) FROM " + k.table);
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        type(field(dialog.get(), "tbCode"), code);
+        type(field(dialog.get(), "tbName"), title);
+        QStringList shown;
+        if (!message.isEmpty())
+            answerNextBox(&shown);
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(*k.ok);
+            QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows + 1);
+            QCOMPARE(storedRow(db, k.table, {"Code", "Name"},
+                               int(db.count("SELECT MAX(ID) FROM " + k.table))),
+                     (QStringList{" ", " "}));
+            return;
+        }
+        QCOMPARE(shown, QStringList{message});
+        QVERIFY(!*k.ok);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->focusWidget(), field(dialog.get(), focus));
+        QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
+    }
+
+    // Which parts each editor hands to the theme rule.
+    void themeColours_data() { kinds_data(); }
+    void themeColours() {
+        QFETCH(QString, name);
+        TestDatabase db;
+        Theme::pcHeaderBackground = QColor(1, 2, 3);
+        Theme::pcHeaderForeground = QColor(4, 5, 6);
+        Theme::pcFormBackground = QColor(7, 8, 9);
+        Theme::pcFormForeground = QColor(10, 11, 12);
+        Theme::pcButtonForeground = QColor(13, 14, 15);
+        auto dialog = open(kind(name), QStringLiteral("INSERT"));
+        auto* header = dialog->findChild<QLabel*>(QStringLiteral("lblHeader"));
+        QVERIFY(header);
+        QCOMPARE(header->palette().color(QPalette::WindowText), QColor(4, 5, 6));
+        QWidget* body = dialog->findChild<QWidget*>(QStringLiteral("pnl"));
+        for (QLabel* label : body->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label != header)
+                QCOMPARE(label->palette().color(QPalette::WindowText), QColor(10, 11, 12));
+        if (auto* panel = qobject_cast<ColorPanel*>(body))
+            QCOMPARE(panel->getColor2(), QColor(7, 8, 9));
+        else
+            QCOMPARE(body->palette().color(QPalette::Window), QColor(7, 8, 9));
+        for (jtButton* b : body->findChildren<jtButton*>(Qt::FindDirectChildrenOnly))
+            QCOMPARE(b->foreground(), QColor(13, 14, 15));
+        if (name == QLatin1String("tax")) {
+            auto* band = dialog->findChild<ColorPanel*>(QStringLiteral("colorPanel2"));
+            QCOMPARE(band->getColor1(), QColor(212, 148, 0));
+        } else if (name == QLatin1String("product")) {
+            QCOMPARE(header->palette().color(QPalette::Window), QColor(1, 2, 3));
+        } else {
+            auto* band = dialog->findChild<ColorPanel*>(QStringLiteral("pnlHeader"));
+            QCOMPARE(band->getColor3(), QColor(1, 2, 3));
+        }
+    }
+};
+
+QTEST_MAIN(tst_MasterDataEditors)
+#include "tst_masterdataeditors.moc"
