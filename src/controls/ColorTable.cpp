@@ -35,7 +35,10 @@ ColorTable::ColorTable(const Look& look, QWidget* parent)
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    installForcedSelection(-1);
+    // Qt takes a selection model only together with a model; setModel
+    // installs the forced one for every model the table is given.
+    if (model())
+        installForcedSelection(-1);
 
     // The selection colour does not fade when the table loses the focus.
     QPalette p = palette();

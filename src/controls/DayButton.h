@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controls/jtButton.h"
+
+namespace brevoria {
+
+// A day of the date picker: a small jtButton whose number stands at the
+// right, two pixels from the edge.
+class DayButton : public jtButton {
+    Q_OBJECT
+public:
+    explicit DayButton(int day, QWidget* parent = nullptr);
+
+    int day() const { return m_day; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_day;
+};
+
+} // namespace brevoria

@@ -1,0 +1,323 @@
+#include "LogCapture.h"
+#include "controls/MyComboBox.h"
+#include "controls/MyDateField.h"
+#include "controls/MyDecimalField.h"
+#include "controls/myTextBox.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace brevoria;
+
+namespace {
+
+const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+const QLocale deDE(QLocale::German, QLocale::Germany);
+
+// Sets the default locale for one test and gives the previous one back.
+struct LocaleScope {
+    QLocale previous;
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous); }
+};
+
+// A form with a plain field before and after the field under test.
+struct Form {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* before = new QLineEdit(window.get());
+    QWidget* field;
+    QLineEdit* after = new QLineEdit(window.get());
+
+    explicit Form(QWidget* f) : field(f) {
+        field->setParent(window.get());
+        QWidget::setTabOrder(before, field);
+        QWidget::setTabOrder(field, after);
+        before->setGeometry(0, 0, 100, 24);
+        field->setGeometry(0, 30, 200, 24);
+        after->setGeometry(0, 60, 100, 24);
+        window->resize(220, 100);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void focus(QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+    // Moves the focus away and back, as the user would.
+    void leave() { focus(after); }
+};
+
+QWidget* makeField(const QString& kind) {
+    if (kind == QLatin1String("myTextBox"))
+        return new myTextBox;
+    if (kind == QLatin1String("MyDecimalField"))
+        return new MyDecimalField;
+    if (kind == QLatin1String("MyDateField"))
+        return new MyDateField;
+    auto* combo = new MyComboBox;
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    combo->setCurrentIndex(1);
+    return combo;
+}
+
+} // namespace
+
+class TestEntryFields : public QObject {
+    Q_OBJECT
+private slots:
+    void focusKeys_data();
+    void focusKeys();
+    void keyKeepsItsOrdinaryEffect();
+    void decimalFormatsOnFocusLoss_data();
+    void decimalFormatsOnFocusLoss();
+    void decimalSelectsAllOnFocusGain();
+    void dateMaskFromTodaysDate_data();
+    void dateMaskFromTodaysDate();
+    void dateReadsLenientlyOnFocusLoss_data();
+    void dateReadsLenientlyOnFocusLoss();
+    void dateValueAndConversions();
+    void roundedBackgroundShowsStoredColour();
+};
+
+void TestEntryFields::focusKeys_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected"); // before, field or after
+    const QStringList fields = {QStringLiteral("myTextBox"), QStringLiteral("MyDecimalField"),
+                                QStringLiteral("MyDateField")};
+    for (const QString& kind : fields) {
+        const auto name = kind.toLatin1();
+        QTest::newRow(name + " Enter") << kind << int(Qt::Key_Return) << 0 << "after";
+        QTest::newRow(name + " keypad Enter")
+            << kind << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "after";
+        QTest::newRow(name + " Down") << kind << int(Qt::Key_Down) << 0 << "after";
+        QTest::newRow(name + " Page Up") << kind << int(Qt::Key_PageUp) << 0 << "after";
+        QTest::newRow(name + " Page Down") << kind << int(Qt::Key_PageDown) << 0 << "after";
+        QTest::newRow(name + " Tab once") << kind << int(Qt::Key_Tab) << 0 << "after";
+        QTest::newRow(name + " Up") << kind << int(Qt::Key_Up) << 0 << "before";
+        QTest::newRow(name + " Shift+Enter") << kind << int(Qt::Key_Return)
+                                             << int(Qt::ShiftModifier) << "after";
+        QTest::newRow(name + " Left stays") << kind << int(Qt::Key_Left) << 0 << "field";
+    }
+    QTest::newRow("MyComboBox Enter") << "MyComboBox" << int(Qt::Key_Return) << 0 << "after";
+    QTest::newRow("MyComboBox Page Up") << "MyComboBox" << int(Qt::Key_PageUp) << 0 << "after";
+    QTest::newRow("MyComboBox Page Down") << "MyComboBox" << int(Qt::Key_PageDown) << 0 << "after";
+    QTest::newRow("MyComboBox Tab once") << "MyComboBox" << int(Qt::Key_Tab) << 0 << "after";
+    QTest::newRow("MyComboBox Up stays") << "MyComboBox" << int(Qt::Key_Up) << 0 << "field";
+    QTest::newRow("MyComboBox Down stays") << "MyComboBox" << int(Qt::Key_Down) << 0 << "field";
+}
+
+void TestEntryFields::focusKeys() {
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    Form form(makeField(kind));
+    form.focus(form.field);
+    QTest::keyClick(form.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QWidget* want = expected == QLatin1String("before")  ? form.before
+                    : expected == QLatin1String("after") ? form.after
+                                                         : form.field;
+    QCOMPARE(QApplication::focusWidget(), want);
+}
+
+void TestEntryFields::keyKeepsItsOrdinaryEffect() {
+    {
+        // Enter still reports the entry, then moves on.
+        Form form(new myTextBox);
+        auto* box = static_cast<myTextBox*>(form.field);
+        QSignalSpy entered(box, &QLineEdit::returnPressed);
+        form.focus(box);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), form.after);
+    }
+    {
+        // Up and Down change the combo box's choice; Page Down moves on and
+        // still moves the choice as the combo box does.
+        Form form(makeField(QStringLiteral("MyComboBox")));
+        auto* combo = static_cast<MyComboBox*>(form.field);
+        form.focus(combo);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QTest::keyClick(combo, Qt::Key_Up);
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(combo->currentIndex(), 0);
+        QTest::keyClick(combo, Qt::Key_PageDown);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), form.after);
+    }
+}
+
+void TestEntryFields::decimalFormatsOnFocusLoss_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("severe"); // parse failures logged by the number reader
+    QTest::newRow("en half") << enUS << "12.5" << "12.50" << 0;
+    QTest::newRow("de half") << deDE << "12,5" << "12,50" << 0;
+    QTest::newRow("en grouping") << enUS << "1234567.891" << "1,234,567.89" << 0;
+    QTest::newRow("de grouping") << deDE << "1234567,891" << "1.234.567,89" << 0;
+    QTest::newRow("en negative") << enUS << "-3" << "-3.00" << 0;
+    QTest::newRow("de negative") << deDE << "-0,5" << "-0,50" << 0;
+    QTest::newRow("en leading number") << enUS << "12abc" << "12.00" << 0;
+    QTest::newRow("en text") << enUS << "abc" << "0.00" << 1;
+    QTest::newRow("de text") << deDE << "abc" << "0,00" << 1;
+    QTest::newRow("de empty") << deDE << "" << "0,00" << 1;
+}
+
+void TestEntryFields::decimalFormatsOnFocusLoss() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, severe);
+    LocaleScope scope(locale);
+    Form form(new MyDecimalField);
+    auto* field = static_cast<MyDecimalField*>(form.field);
+    QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // A set text shows unchanged until the field loses the focus.
+    field->setText(typed);
+    QCOMPARE(field->text(), typed);
+    form.focus(field);
+    test::LogCapture log;
+    form.leave();
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(log.severeTotal(), severe);
+}
+
+void TestEntryFields::decimalSelectsAllOnFocusGain() {
+    LocaleScope scope(enUS);
+    Form form(new MyDecimalField);
+    auto* field = static_cast<MyDecimalField*>(form.field);
+    form.focus(field);
+    form.leave();
+    QCOMPARE(field->text(), QStringLiteral("0.00")); // a new field after its first focus loss
+
+    // By keyboard and by mouse the whole text is selected; typing replaces it.
+    form.focus(field);
+    QCOMPARE(field->selectedText(), QStringLiteral("0.00"));
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    form.leave();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QStringLiteral("7.00"));
+    QTest::keyClicks(field, QStringLiteral("3"));
+    QCOMPARE(field->text(), QStringLiteral("3"));
+}
+
+void TestEntryFields::dateMaskFromTodaysDate_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("bareMask");
+    QTest::newRow("en_US") << enUS << "MM/dd/yyyy" << "--/--/----";
+    QTest::newRow("de_DE") << deDE << "dd.MM.yyyy" << "--.--.----";
+}
+
+void TestEntryFields::dateMaskFromTodaysDate() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QFETCH(QString, bareMask);
+    LocaleScope scope(locale);
+    QCOMPARE(MyDateField::defaultFormat(), format);
+    Form form(new MyDateField);
+    auto* field = static_cast<MyDateField*>(form.field);
+    QCOMPARE(field->text(), locale.toString(QDate::currentDate(), format));
+
+    // Letters are refused at digit positions; digits type over the date.
+    form.focus(field);
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    QCOMPARE(field->text(), locale.toString(QDate::currentDate(), format));
+    field->clear();
+    QCOMPARE(field->displayText(), bareMask);
+    QTest::keyClicks(field, QStringLiteral("01022024"));
+    QCOMPARE(field->text(), locale.toString(QDate(2024, locale == enUS ? 1 : 2,
+                                                  locale == enUS ? 2 : 1),
+                                            format));
+    // Fixed characters that are mask letters are escaped.
+    QCOMPARE(MyDateField::maskFor(QStringLiteral("16. Dez 2026")),
+             QStringLiteral("99. \\Dez 9999;-"));
+}
+
+void TestEntryFields::dateReadsLenientlyOnFocusLoss_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed"); // digits only, typed into the bare mask
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de day rolls into the next year") << deDE << "32122024" << "01.01.2025";
+    QTest::newRow("de month 13") << deDE << "15132024" << "15.01.2025";
+    QTest::newRow("de day 0") << deDE << "00032024" << "29.02.2024";
+    QTest::newRow("de plain") << deDE << "18122024" << "18.12.2024";
+    QTest::newRow("en day rolls over") << enUS << "02302023" << "03/02/2023";
+    QTest::newRow("en month 13") << enUS << "13012024" << "01/01/2025";
+    QTest::newRow("de half typed leaves the bare mask") << deDE << "1812" << "";
+    QTest::newRow("en nothing typed leaves the bare mask") << enUS << "" << "";
+}
+
+void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    LocaleScope scope(locale);
+    Form form(new MyDateField);
+    auto* field = static_cast<MyDateField*>(form.field);
+    const QString bare = field->displayText().replace(QRegularExpression(QStringLiteral("\\d")),
+                                                      QStringLiteral("-"));
+    form.focus(field);
+    field->clear();
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, typed);
+    form.leave();
+    QCOMPARE(field->displayText(), shown.isEmpty() ? bare : shown);
+
+    // After a bare mask the next entry works as before.
+    if (shown.isEmpty()) {
+        form.focus(field);
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, locale == enUS ? QStringLiteral("12312024")
+                                               : QStringLiteral("31122024"));
+        form.leave();
+        QCOMPARE(field->text(), locale.toString(QDate(2024, 12, 31), field->dateFormat()));
+    }
+}
+
+void TestEntryFields::dateValueAndConversions() {
+    LocaleScope scope(deDE);
+    MyDateField field;
+    field.setValue(QDate(2024, 3, 5));
+    QCOMPARE(field.text(), QStringLiteral("05.03.2024"));
+    field.setValue(QDate());
+    QCOMPARE(field.displayText(), QStringLiteral("--.--.----"));
+    QCOMPARE(field.toString(QDate()), QString());
+    QCOMPARE(field.toString(QDate(2025, 1, 1)), QStringLiteral("01.01.2025"));
+    QCOMPARE(field.toDate(QString()), std::nullopt);
+    QCOMPARE(field.toDate(QStringLiteral("--.--.----")), std::nullopt);
+    QCOMPARE(field.toDate(QStringLiteral("5.3.2024")), QDate(2024, 3, 5)); // older short texts
+    QCOMPARE(field.toDate(QStringLiteral("31.04.2024")), QDate(2024, 5, 1));
+}
+
+void TestEntryFields::roundedBackgroundShowsStoredColour() {
+    myTextBox box;
+    box.resize(200, 24);
+    QCOMPARE(box.get_ColorBackground(), QColor(252, 252, 252));
+    QCOMPARE(box.get_RoundIndex(), 10);
+    QCOMPARE(box.grab().toImage().pixelColor(100, 12), QColor(252, 252, 252));
+    box.set_ColorBackground(QColor(200, 230, 255));
+    QCOMPARE(box.grab().toImage().pixelColor(100, 12), QColor(200, 230, 255));
+    // Its corners stay outside the rounded shape.
+    QCOMPARE(box.grab().toImage().pixelColor(0, 0).alpha() < 255 ||
+                 box.grab().toImage().pixelColor(0, 0) != QColor(200, 230, 255),
+             true);
+    // Opaque again: the ordinary field without the rounded shape.
+    box.setOpaque(true);
+    QVERIFY(box.grab().toImage().pixelColor(100, 12) != QColor(200, 230, 255));
+}
+
+QTEST_MAIN(TestEntryFields)
+#include "tst_entryfields.moc"
