@@ -4,7 +4,7 @@
 
 namespace brevoria {
 
-DayButton::DayButton(int day, QWidget* parent) : jtButton(parent), m_day(day) {
+DayButton::DayButton(int day, QWidget* parent) : jtButton(QString(), parent), m_day(day) {
     setAutoDefault(false);
     setDefault(false);
     setAccessibleName(QString::number(day));
