@@ -5,6 +5,8 @@
 #include "core/conn.h"
 #include "core/msgbox.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -28,6 +30,7 @@ MasterDataEditor::MasterDataEditor(QWidget* owner, bool modal, Parameters parame
 }
 
 void MasterDataEditor::finishConstruction() {
+    evenCaptions();
     clearDefaultButtons();
     setWindowIcon(QIcon(QStringLiteral(":/icons/drawing.png")));
     SetMyTheme();
@@ -121,7 +124,28 @@ QLabel* MasterDataEditor::caption(QWidget* parent, const char* name, const QStri
                                   const QRect& bounds) {
     auto* label = place(new QLabel(text, parent), name, bounds);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    captions << label;
     return label;
+}
+
+void MasterDataEditor::evenCaptions() {
+    // The bounds are fixed; where the platform's label font is wider than
+    // they allow, a smaller size keeps the captions whole.
+    if (captions.isEmpty())
+        return;
+    QFont font = captions.first()->font();
+    int pixels = QFontInfo(font).pixelSize();
+    const auto fits = [&] {
+        for (const QLabel* label : std::as_const(captions))
+            if (label->width() > 0 &&
+                QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+                return false;
+        return true;
+    };
+    while (pixels > 8 && !fits())
+        font.setPixelSize(--pixels);
+    for (QLabel* label : std::as_const(captions))
+        label->setFont(font);
 }
 
 QFont MasterDataEditor::tahoma(int pointSize, bool bold, bool italic) {

@@ -86,11 +86,16 @@ protected:
         return widget;
     }
     // A right-aligned caption label.
-    static QLabel* caption(QWidget* parent, const char* name, const QString& text,
-                           const QRect& bounds);
+    QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds);
     static QFont tahoma(int pointSize, bool bold, bool italic = false);
 
     Parameters params;
+
+private:
+    // Gives every caption the size of the smallest one, so they match.
+    void evenCaptions();
+
+    QList<QLabel*> captions;
 };
 
 } // namespace brevoria

@@ -58,6 +58,7 @@ void frmAddTax::SetMyTheme() {
     // No band passed: the title label takes the header colours, but it is
     // transparent, so only its text colour shows.
     Theme::SetMyTheme(nullptr, lblHeader, pnl, QStringLiteral("PRODUCT"));
+    lblHeader->setAutoFillBackground(false);
 }
 
 QString frmAddTax::readTable() const {

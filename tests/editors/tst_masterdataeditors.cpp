@@ -439,19 +439,19 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        for (const QString editor : {QStringLiteral("customer"), QStringLiteral("product")}) {
-            QTest::newRow(qPrintable(editor + " both empty")) << editor << ""
-                                                              << ""
-                                                              << "Code cannot be empty?"
-                                                              << "tbCode";
-            QTest::newRow(qPrintable(editor + " name empty")) << editor << "C1"
-                                                              << ""
-                                                              << "Name cannot be empty?"
-                                                              << "tbName";
-            QTest::newRow(qPrintable(editor + " blanks pass")) << editor << " "
-                                                               << " "
-                                                               << ""
-                                                               << "";
+        for (const char* kindName : {"customer", "product"}) {
+            const QString editor = QString::fromLatin1(kindName);
+            const auto row = [&](const char* what) {
+                return &QTest::newRow(qPrintable(editor + QLatin1Char(' ') + QLatin1String(what)));
+            };
+            *row("both empty") << editor << QString() << QString()
+                               << QStringLiteral("Code cannot be empty?")
+                               << QStringLiteral("tbCode");
+            *row("name empty") << editor << QStringLiteral("C1") << QString()
+                               << QStringLiteral("Name cannot be empty?")
+                               << QStringLiteral("tbName");
+            *row("blanks pass") << editor << QStringLiteral(" ") << QStringLiteral(" ") << QString()
+                                << QString();
         }
     }
     void codeAndNameChecks() {
