@@ -217,9 +217,12 @@ void MyDateField::keyPressEvent(QKeyEvent* event) {
 }
 
 void MyDateField::focusOutEvent(QFocusEvent* event) {
-    // Read what is shown, placeholders included: a half-typed date does not read.
-    const std::optional<QDate> date = toDate(displayText());
-    setValue(date.value_or(QDate()));
+    // Read what is shown, placeholders included: a half-typed date does not
+    // read. The field's own context menu does not take the focus elsewhere.
+    if (event->reason() != Qt::PopupFocusReason) {
+        const std::optional<QDate> date = toDate(displayText());
+        setValue(date.value_or(QDate()));
+    }
     QLineEdit::focusOutEvent(event);
 }
 

@@ -57,7 +57,9 @@ void MyDecimalField::mousePressEvent(QMouseEvent* event) {
 
 void MyDecimalField::focusOutEvent(QFocusEvent* event) {
     m_keepSelectionOnPress = false;
-    setText(func::twoDecimals(func::StrinToDouble(text())));
+    // The field's own context menu does not take the focus to another control.
+    if (event->reason() != Qt::PopupFocusReason)
+        setText(func::twoDecimals(func::StrinToDouble(text())));
     QLineEdit::focusOutEvent(event);
 }
 
