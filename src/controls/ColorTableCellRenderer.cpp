@@ -47,8 +47,8 @@ void ColorTableCellRenderer::paint(QPainter* painter, const QStyleOptionViewItem
     // The platform's no-focus border (1 pixel) inside an empty border of 1
     // above and below and 4 left and right; the older grid pads 4 left and
     // right inside the standard border instead.
-    const QRect text = m_kind == Kind::Padded ? opt.rect.adjusted(5, 1, -5, -1)
-                                              : opt.rect.adjusted(5, 2, -5, -2);
+    const QRect text =
+        m_kind == Kind::Padded ? opt.rect.adjusted(5, 1, -5, -1) : opt.rect.adjusted(5, 2, -5, -2);
     painter->setFont(opt.font);
     painter->setPen(foreground(selected));
     const QVariant alignment = index.data(Qt::TextAlignmentRole);

@@ -35,9 +35,9 @@ void ColorTableHeader::paintEvent(QPaintEvent* event) {
     const int end = length() - offset();
     if (end < viewport()->width()) {
         QPainter painter(viewport());
-        painter.fillRect(QRect(qMax(0, end), 0, viewport()->width() - qMax(0, end),
-                               viewport()->height()),
-                         *m_background);
+        painter.fillRect(
+            QRect(qMax(0, end), 0, viewport()->width() - qMax(0, end), viewport()->height()),
+            *m_background);
     }
 }
 

@@ -17,8 +17,7 @@ QStyle* applicationStyleCopy() {
 } // namespace
 
 ColorTableStyle::ColorTableStyle(const QColor& thumbColor, QObject* parent)
-    : QProxyStyle(applicationStyleCopy()), THUMB_COLOR(thumbColor),
-      m_gridColor(201, 201, 201) {
+    : QProxyStyle(applicationStyleCopy()), THUMB_COLOR(thumbColor), m_gridColor(201, 201, 201) {
     setParent(parent);
 }
 
@@ -37,8 +36,7 @@ QRect ColorTableStyle::subControlRect(ComplexControl control, const QStyleOption
           subControl == SC_ScrollBarSubPage))
         return QProxyStyle::subControlRect(control, option, subControl, widget);
 
-    const QRect groove =
-        QProxyStyle::subControlRect(control, option, SC_ScrollBarGroove, widget);
+    const QRect groove = QProxyStyle::subControlRect(control, option, SC_ScrollBarGroove, widget);
     const bool vertical = bar->orientation == Qt::Vertical;
     // The thumb is 15 x 25 whatever the bar would compute: 25 along a
     // vertical bar and 15 along a horizontal one.
@@ -65,9 +63,8 @@ QRect ColorTableStyle::subControlRect(ComplexControl control, const QStyleOption
     }
 }
 
-void ColorTableStyle::drawComplexControl(ComplexControl control,
-                                         const QStyleOptionComplex* option, QPainter* painter,
-                                         const QWidget* widget) const {
+void ColorTableStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                         QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

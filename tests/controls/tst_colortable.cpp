@@ -24,9 +24,9 @@ using namespace brevoria;
 
 namespace {
 
-const QString threeRows = QStringLiteral(
-    "SELECT 1, 'Ann', 'Main St' UNION ALL SELECT 2, 'Bob', 'High St' UNION ALL "
-    "SELECT 3, 'Cy', 'Low St' ORDER BY 1");
+const QString threeRows =
+    QStringLiteral("SELECT 1, 'Ann', 'Main St' UNION ALL SELECT 2, 'Bob', 'High St' UNION ALL "
+                   "SELECT 3, 'Cy', 'Low St' ORDER BY 1");
 
 // A table in its scroll pane, as every window places it.
 struct Pane {
@@ -133,14 +133,30 @@ void TestColorTable::programCannotClearSelection() {
     QItemSelectionModel* s = t->selectionModel();
     const QModelIndex cell = t->model()->index(2, 1);
     switch (how) {
-    case 0: t->clearSelection(); break;
-    case 1: s->clearSelection(); break;
-    case 2: s->clear(); break;
-    case 3: s->select(cell, QItemSelectionModel::Deselect | QItemSelectionModel::Rows); break;
-    case 4: s->select(cell, QItemSelectionModel::Toggle | QItemSelectionModel::Rows); break;
-    case 5: s->select(QItemSelection(), QItemSelectionModel::Clear); break;
-    case 6: s->reset(); break;
-    case 7: s->select(t->model()->index(0, 1), QItemSelectionModel::Select); break;
+    case 0:
+        t->clearSelection();
+        break;
+    case 1:
+        s->clearSelection();
+        break;
+    case 2:
+        s->clear();
+        break;
+    case 3:
+        s->select(cell, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        break;
+    case 4:
+        s->select(cell, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        break;
+    case 5:
+        s->select(QItemSelection(), QItemSelectionModel::Clear);
+        break;
+    case 6:
+        s->reset();
+        break;
+    case 7:
+        s->select(t->model()->index(0, 1), QItemSelectionModel::Select);
+        break;
     }
     QCOMPARE(s->selectedRows().size(), 1);
     QCOMPARE(t->selectedRow(), how == 7 ? 0 : 2);
@@ -279,9 +295,8 @@ void TestColorTable::tableWithoutColumnsKeepsItsHeader() {
 void TestColorTable::duplicateTitleGetsNoColumnRenderer() {
     Pane pane;
     ColorTable* t = pane.table;
-    t->setModel(new PlainTableModel({QStringLiteral("A"), QStringLiteral("B"),
-                                     QStringLiteral("A")},
-                                    t));
+    t->setModel(
+        new PlainTableModel({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}, t));
     t->MyTable();
     QVERIFY(t->itemDelegateForColumn(0));
     QVERIFY(t->itemDelegateForColumn(1));
@@ -347,8 +362,8 @@ void TestColorTable::thumbHasFixedSizeAndAlpha() {
     option.subControls = QStyle::SC_ScrollBarSlider;
     option.rect = QRect(0, 0, 16, 300);
     QStyle* style = pane.table->tableStyle();
-    const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &option,
-                                              QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb =
+        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     QCOMPARE(thumb.size(), QSize(15, 25));
 
     // Painted translucent: alpha 100, and 150 under the pointer.

@@ -99,8 +99,8 @@ void TestEntryFields::focusKeys_data() {
         QTest::newRow(name + " Page Down") << kind << int(Qt::Key_PageDown) << 0 << "after";
         QTest::newRow(name + " Tab once") << kind << int(Qt::Key_Tab) << 0 << "after";
         QTest::newRow(name + " Up") << kind << int(Qt::Key_Up) << 0 << "before";
-        QTest::newRow(name + " Shift+Enter") << kind << int(Qt::Key_Return)
-                                             << int(Qt::ShiftModifier) << "after";
+        QTest::newRow(name + " Shift+Enter")
+            << kind << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "after";
         QTest::newRow(name + " Left stays") << kind << int(Qt::Key_Left) << 0 << "field";
     }
     QTest::newRow("MyComboBox Enter") << "MyComboBox" << int(Qt::Key_Return) << 0 << "after";
@@ -158,16 +158,26 @@ void TestEntryFields::decimalFormatsOnFocusLoss_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("severe"); // parse failures logged by the number reader
-    QTest::newRow("en half") << enUS << "12.5" << "12.50" << 0;
-    QTest::newRow("de half") << deDE << "12,5" << "12,50" << 0;
-    QTest::newRow("en grouping") << enUS << "1234567.891" << "1,234,567.89" << 0;
-    QTest::newRow("de grouping") << deDE << "1234567,891" << "1.234.567,89" << 0;
-    QTest::newRow("en negative") << enUS << "-3" << "-3.00" << 0;
-    QTest::newRow("de negative") << deDE << "-0,5" << "-0,50" << 0;
-    QTest::newRow("en leading number") << enUS << "12abc" << "12.00" << 0;
-    QTest::newRow("en text") << enUS << "abc" << "0.00" << 1;
-    QTest::newRow("de text") << deDE << "abc" << "0,00" << 1;
-    QTest::newRow("de empty") << deDE << "" << "0,00" << 1;
+    QTest::newRow("en half") << enUS << "12.5"
+                             << "12.50" << 0;
+    QTest::newRow("de half") << deDE << "12,5"
+                             << "12,50" << 0;
+    QTest::newRow("en grouping") << enUS << "1234567.891"
+                                 << "1,234,567.89" << 0;
+    QTest::newRow("de grouping") << deDE << "1234567,891"
+                                 << "1.234.567,89" << 0;
+    QTest::newRow("en negative") << enUS << "-3"
+                                 << "-3.00" << 0;
+    QTest::newRow("de negative") << deDE << "-0,5"
+                                 << "-0,50" << 0;
+    QTest::newRow("en leading number") << enUS << "12abc"
+                                       << "12.00" << 0;
+    QTest::newRow("en text") << enUS << "abc"
+                             << "0.00" << 1;
+    QTest::newRow("de text") << deDE << "abc"
+                             << "0,00" << 1;
+    QTest::newRow("de empty") << deDE << ""
+                              << "0,00" << 1;
 }
 
 void TestEntryFields::decimalFormatsOnFocusLoss() {
@@ -216,8 +226,10 @@ void TestEntryFields::dateMaskFromTodaysDate_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("bareMask");
-    QTest::newRow("en_US") << enUS << "MM/dd/yyyy" << "--/--/----";
-    QTest::newRow("de_DE") << deDE << "dd.MM.yyyy" << "--.--.----";
+    QTest::newRow("en_US") << enUS << "MM/dd/yyyy"
+                           << "--/--/----";
+    QTest::newRow("de_DE") << deDE << "dd.MM.yyyy"
+                           << "--.--.----";
 }
 
 void TestEntryFields::dateMaskFromTodaysDate() {
@@ -238,9 +250,8 @@ void TestEntryFields::dateMaskFromTodaysDate() {
     field->clear();
     QCOMPARE(field->displayText(), bareMask);
     QTest::keyClicks(field, QStringLiteral("01022024"));
-    QCOMPARE(field->text(), locale.toString(QDate(2024, locale == enUS ? 1 : 2,
-                                                  locale == enUS ? 2 : 1),
-                                            format));
+    QCOMPARE(field->text(),
+             locale.toString(QDate(2024, locale == enUS ? 1 : 2, locale == enUS ? 2 : 1), format));
     // Fixed characters that are mask letters are escaped.
     QCOMPARE(MyDateField::maskFor(QStringLiteral("16. Dez 2026")),
              QStringLiteral("99. \\Dez 9999;-"));
@@ -250,14 +261,22 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed"); // digits only, typed into the bare mask
     QTest::addColumn<QString>("shown");
-    QTest::newRow("de day rolls into the next year") << deDE << "32122024" << "01.01.2025";
-    QTest::newRow("de month 13") << deDE << "15132024" << "15.01.2025";
-    QTest::newRow("de day 0") << deDE << "00032024" << "29.02.2024";
-    QTest::newRow("de plain") << deDE << "18122024" << "18.12.2024";
-    QTest::newRow("en day rolls over") << enUS << "02302023" << "03/02/2023";
-    QTest::newRow("en month 13") << enUS << "13012024" << "01/01/2025";
-    QTest::newRow("de half typed leaves the bare mask") << deDE << "1812" << "";
-    QTest::newRow("en nothing typed leaves the bare mask") << enUS << "" << "";
+    QTest::newRow("de day rolls into the next year") << deDE << "32122024"
+                                                     << "01.01.2025";
+    QTest::newRow("de month 13") << deDE << "15132024"
+                                 << "15.01.2025";
+    QTest::newRow("de day 0") << deDE << "00032024"
+                              << "29.02.2024";
+    QTest::newRow("de plain") << deDE << "18122024"
+                              << "18.12.2024";
+    QTest::newRow("en day rolls over") << enUS << "02302023"
+                                       << "03/02/2023";
+    QTest::newRow("en month 13") << enUS << "13012024"
+                                 << "01/01/2025";
+    QTest::newRow("de half typed leaves the bare mask") << deDE << "1812"
+                                                        << "";
+    QTest::newRow("en nothing typed leaves the bare mask") << enUS << ""
+                                                           << "";
 }
 
 void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
@@ -280,8 +299,8 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
     if (shown.isEmpty()) {
         form.focus(field);
         field->setCursorPosition(0);
-        QTest::keyClicks(field, locale == enUS ? QStringLiteral("12312024")
-                                               : QStringLiteral("31122024"));
+        QTest::keyClicks(field,
+                         locale == enUS ? QStringLiteral("12312024") : QStringLiteral("31122024"));
         form.leave();
         QCOMPARE(field->text(), locale.toString(QDate(2024, 12, 31), field->dateFormat()));
     }

@@ -83,7 +83,7 @@ void TestMyCalendar::daysPerMonth_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("days");
-    QTest::addColumn<QPoint>("firstDay"); // position of day 1
+    QTest::addColumn<QPoint>("firstDay");                                 // position of day 1
     QTest::newRow("February 2024") << 2 << 2024 << 29 << QPoint(130, 30); // a Thursday
     QTest::newRow("February 2023") << 2 << 2023 << 28 << QPoint(100, 30);
     QTest::newRow("February 2000") << 2 << 2000 << 29 << QPoint(70, 30);

@@ -25,8 +25,9 @@ QString rows(int count) {
     for (int i = 1; i <= count; ++i) {
         if (i > 1)
             query += QStringLiteral(" UNION ALL ");
-        query += QStringLiteral("SELECT %1, '%2', 'Street %1', %3.5").arg(i).arg(
-            names.at((i - 1) % names.size()), QString::number(i * 17));
+        query += QStringLiteral("SELECT %1, '%2', 'Street %1', %3.5")
+                     .arg(i)
+                     .arg(names.at((i - 1) % names.size()), QString::number(i * 17));
     }
     return query;
 }
