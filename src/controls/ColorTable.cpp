@@ -69,7 +69,8 @@ void ColorTable::setModel(QAbstractItemModel* newModel) {
     // The previous forced selection model stays with the caller, as Qt's own
     // setModel leaves it; the one the toolkit creates now is replaced.
     QTableView::setModel(newModel);
-    installForcedSelection(kept);
+    if (model())
+        installForcedSelection(kept);
     // New columns start without column renderers until the next restyle.
     dropColumnRenderers();
 }

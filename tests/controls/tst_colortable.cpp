@@ -203,6 +203,10 @@ void TestColorTable::selectionSurvivesModelReplacement() {
     fresh.selectRow(0);
     fresh.selectionModel()->clear();
     QCOMPARE(fresh.selectedRow(), 0);
+    // Taking the model away is allowed and quiet.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("setSelectionModel")));
+    fresh.setModel(nullptr);
+    QCOMPARE(fresh.selectedRow(), -1);
 }
 
 void TestColorTable::onlyColumnsWithTheirOwnEditorEdit() {
@@ -365,6 +369,13 @@ void TestColorTable::thumbHasFixedSizeAndAlpha() {
     const QRect thumb =
         style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     QCOMPARE(thumb.size(), QSize(15, 25));
+    QStyleOptionSlider across(option); // the horizontal bar's thumb is 15 x 25 as well
+    across.orientation = Qt::Horizontal;
+    across.state |= QStyle::State_Horizontal;
+    across.rect = QRect(0, 0, 300, 16);
+    QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &across, QStyle::SC_ScrollBarSlider, bar)
+                 .size(),
+             QSize(15, 25));
 
     // Painted translucent: alpha 100, and 150 under the pointer.
     auto paintedAlpha = [&](bool hover) {
