@@ -11,6 +11,9 @@ namespace brevoria {
 // locale's default date format, with '-' at unfilled digit positions. On
 // focus loss the text is read leniently (32.12.2024 becomes 01.01.2025) and
 // written back in the standard form; an unreadable text leaves the bare mask.
+// text() is the date text (for a bare mask only its fixed characters, as
+// QLineEdit leaves out blanks); displayText() shows the '-' placeholders.
+// Read date texts of the program with toDate()/parseLenient(text, defaultFormat()).
 class MyDateField : public QLineEdit {
     Q_OBJECT
 public:
