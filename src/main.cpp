@@ -1,12 +1,14 @@
-#include "core/_var.h"
+#include "core/Main.h"
+#include "core/start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const std::optional<bool> created = brevoria::_var::LoadVarCreate();
-    if (!created)
-        return 0;
-    brevoria::_var::UcitajParametre();
-    return 0;
+    int exitCode = 0;
+    const std::unique_ptr<brevoria::start> window = brevoria::Main::startUp(exitCode);
+    if (!window)
+        return exitCode;
+    // Closing the main window ends the program.
+    return app.exec();
 }

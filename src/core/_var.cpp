@@ -1,10 +1,13 @@
 #include "core/_var.h"
 
 #include "core/DatabaseError.h"
+#include "core/Main.h"
 #include "core/PropertiesFile.h"
 #include "core/conn.h"
+#include "core/msgbox.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTextStream>
@@ -39,11 +42,26 @@ std::optional<bool> _var::LoadVarCreate() {
         if (info.exists() && !info.isDir())
             return false;
     }
-    const std::optional<QString> chosen = askNewDatabasePath ? askNewDatabasePath() : std::nullopt;
+    const std::optional<QString> chosen = askNewDatabasePath();
     if (!chosen)
         return std::nullopt;
     createDatabase(*chosen);
     return true;
+}
+
+std::optional<QString> _var::askNewDatabasePath() {
+    if (!msgbox::ask(nullptr, QStringLiteral("Database not exist! Do you want create NEW database?")))
+        return std::nullopt;
+    QString error;
+    if (!Main::setNativeLook(&error))
+        QTextStream(stderr) << error << Qt::endl;
+    // Qt's own dialog, so that it looks the same everywhere and can be driven.
+    const QString chosen = QFileDialog::getSaveFileName(
+        nullptr, QString(), QString(), QStringLiteral("Database (*.db)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
 }
 
 void _var::createDatabase(const QString& chosenPath) {

@@ -31,9 +31,9 @@ public:
     // Records the chosen path (".db" always appended) in "start.start" and
     // creates the schema there.
     static void createDatabase(const QString& chosenPath);
-    // Asks for a new database; nullopt when the user declines or cancels.
-    // Until replaced it declines, so nothing is created without asking.
-    static inline std::optional<QString> (*askNewDatabasePath)() = nullptr;
+    // Asks whether to create a new database and lets the user choose where;
+    // nullopt when the user says no, closes the question or cancels.
+    static std::optional<QString> askNewDatabasePath();
 };
 
 } // namespace brevoria

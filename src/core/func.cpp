@@ -122,8 +122,80 @@ QString func::twoDecimals(double value) {
     return twoDecimals(value, QLocale());
 }
 
+namespace {
+// Two-decimal texts are written for every real cell of every list, so the
+// common case is built by hand: ASCII digits, a sign and separators taken
+// from the locale, groups of three. A locale whose own text differs from
+// that (other digits, other grouping) keeps QLocale's formatting.
+struct CentsFormat {
+    bool usable = false;
+    bool grouping = true;
+    QString group;
+    QString point;
+    QString minus;
+};
+
+QString centsText(qint64 cents, const CentsFormat& format) {
+    const bool negative = cents < 0;
+    quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    char digits[24];
+    int count = 0;
+    quint64 whole = magnitude / 100;
+    do {
+        digits[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    QString text;
+    text.reserve(count + count / 3 + 6);
+    if (negative)
+        text += format.minus;
+    for (int i = count - 1; i >= 0; --i) {
+        text += QLatin1Char(digits[i]);
+        if (format.grouping && i > 0 && i % 3 == 0)
+            text += format.group;
+    }
+    text += format.point;
+    const int fraction = int(magnitude % 100);
+    text += QLatin1Char(char('0' + fraction / 10));
+    text += QLatin1Char(char('0' + fraction % 10));
+    return text;
+}
+
+const CentsFormat& centsFormat(const QLocale& locale) {
+    thread_local QLocale cachedLocale;
+    thread_local CentsFormat cached;
+    thread_local bool known = false;
+    if (known && cachedLocale == locale)
+        return cached;
+    CentsFormat format;
+    format.grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator);
+    format.group = locale.groupSeparator();
+    format.point = locale.decimalPoint();
+    format.minus = locale.negativeSign();
+    format.usable = locale.zeroDigit() == QLatin1String("0");
+    const qint64 probes[] = {0,          1,           5,          150,          1234,
+                             99999,      100000,      1234567,    123456789,    12345678901,
+                             -1,         -123456789,  -99999,     123456789012345};
+    for (const qint64 cents : probes) {
+        if (!format.usable)
+            break;
+        format.usable = centsText(cents, format) == locale.toString(double(cents) / 100.0, 'f', 2);
+    }
+    cachedLocale = locale;
+    cached = format;
+    known = true;
+    return cached;
+}
+} // namespace
+
 QString func::twoDecimals(double value, const QLocale& locale) {
-    return locale.toString(roundedToCents(value), 'f', 2);
+    const double rounded = roundedToCents(value);
+    if (std::isfinite(rounded) && std::fabs(rounded) < 1e13) {
+        const CentsFormat& format = centsFormat(locale);
+        if (format.usable)
+            return centsText(qint64(std::llround(rounded * 100.0)), format);
+    }
+    return locale.toString(rounded, 'f', 2);
 }
 
 QString func::patternText(double value) {

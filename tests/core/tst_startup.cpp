@@ -1,0 +1,307 @@
+#include "TestDatabase.h"
+#include "controls/MyMenuButton.h"
+#include "core/Main.h"
+#include "core/PropertiesFile.h"
+#include "core/Services.h"
+#include "core/_var.h"
+#include "core/conn.h"
+#include "core/msgbox.h"
+#include "core/start.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace brevoria;
+
+namespace {
+
+// Answers the modal windows that come up, one step per window, in order.
+// A step returns false while the window on top is not the one it expects;
+// a window that is still up after its step gets the step again.
+class ModalScript : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            if (w == m_answered && m_retry) {
+                m_retry(w);
+                return;
+            }
+            if (!m_steps.isEmpty() && m_steps.first()(w)) {
+                m_answered = w;
+                m_retry = m_steps.takeFirst();
+                ++m_done;
+            }
+        });
+        m_timer.start(10);
+    }
+    int done() const { return m_done; }
+    bool finished() const { return m_steps.isEmpty(); }
+
+private:
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_answered;
+    Step m_retry;
+    int m_done = 0;
+};
+
+ModalScript::Step clickBox(const char* button) {
+    return [button](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (!b)
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    };
+}
+
+ModalScript::Step closeBox() {
+    return [](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        w->close();
+        return true;
+    };
+}
+
+// Picks a file in the chooser, or cancels it with an empty name.
+ModalScript::Step chooseFile(const QString& path, QString* filter = nullptr) {
+    return [path, filter](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        if (filter)
+            *filter = dialog->nameFilters().join(QLatin1Char('|'));
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // Typed as a full path; the dialog may still be loading its folder.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QPushButton* save =
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+            if (save->isEnabled())
+                QTest::mouseClick(save, Qt::LeftButton);
+        }
+        return true;
+    };
+}
+
+PropertiesFile::Entries readStart() {
+    return PropertiesFile::read(_var::startFile()).value_or(PropertiesFile::Entries());
+}
+
+} // namespace
+
+class tst_startup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void existingDatabaseAsksNothing_data();
+    void existingDatabaseAsksNothing();
+    void yesCreatesDatabaseWhereChosen_data();
+    void yesCreatesDatabaseWhereChosen();
+    void declinedWritesNothing_data();
+    void declinedWritesNothing();
+    void firstStartRunsWizardBetweenTwoLoads();
+    void mainWindowShownTitledAndMaximised();
+    void tipsOnlyForExactlyOne_data();
+    void tipsOnlyForExactlyOne();
+};
+
+void tst_startup::cleanup() {
+    Services::reset();
+}
+
+void tst_startup::existingDatabaseAsksNothing_data() {
+    QTest::addColumn<bool>("escapedPath");
+    QTest::newRow("plain path") << false;
+    QTest::newRow("path written with escapes") << true;
+}
+
+void tst_startup::existingDatabaseAsksNothing() {
+    QFETCH(bool, escapedPath);
+    test::TestDatabase db;
+    if (escapedPath) {
+        // The file format's escapes: colons and backslashes read back as written.
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("db=" + PropertiesFile::escape(db.path(), false).toLatin1() + "\n");
+    } else {
+        QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    }
+    test::TestDatabase::resetCaches();
+    ModalScript script({closeBox()}); // would end the run if anything asked
+    QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(false));
+    QCOMPARE(script.done(), 0);
+    QCOMPARE(_var::psDatabase.value_or(QString()), db.path());
+}
+
+void tst_startup::yesCreatesDatabaseWhereChosen_data() {
+    QTest::addColumn<QString>("startLine");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("no start file") << QString() << "shop"
+                                   << "shop.db";
+    QTest::newRow("name already ends in .db") << QString() << "shop.db"
+                                              << "shop.db.db";
+    QTest::newRow("path names a directory") << "db=sub"
+                                            << "new"
+                                            << "new.db";
+    QTest::newRow("path names nothing, other keys") << "db=gone.db\nlang=hr"
+                                                    << "shop"
+                                                    << "shop.db";
+}
+
+void tst_startup::yesCreatesDatabaseWhereChosen() {
+    QFETCH(QString, startLine);
+    QFETCH(QString, chosen);
+    QFETCH(QString, created);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    QDir(db.dir()).mkdir("sub");
+    QDir(db.dir()).mkdir("data");
+    if (!startLine.isEmpty()) {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(startLine.toLatin1() + "\n");
+    }
+    const PropertiesFile::Entries before = readStart();
+    test::TestDatabase::resetCaches();
+
+    const QString target = QDir(db.dir()).filePath("data/" + chosen);
+    QString filter;
+    ModalScript script({clickBox("btnYes"), chooseFile(target, &filter)});
+    QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(true));
+    QVERIFY(script.finished());
+    QCOMPARE(filter, QStringLiteral("Database (*.db)"));
+
+    const QString expected = QDir(db.dir()).filePath("data/" + created);
+    QCOMPARE(_var::psDatabase.value_or(QString()), expected);
+    QVERIFY(QFileInfo(expected).isFile());
+    // The new file is a full database.
+    test::TestDatabase::resetCaches();
+    _var::psDatabase = expected;
+    _var::UcitajParametre();
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("$"));
+
+    const PropertiesFile::Entries after = readStart();
+    QCOMPARE(after.value("db"), expected);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != "db")
+            QCOMPARE(after.value(it.key()), it.value());
+    QFile file(_var::startFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("#/* properties updated */"));
+}
+
+void tst_startup::declinedWritesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("NO") << "no";
+    QTest::newRow("question closed") << "close";
+    QTest::newRow("chooser cancelled") << "cancel";
+}
+
+void tst_startup::declinedWritesNothing() {
+    QFETCH(QString, how);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    test::TestDatabase::resetCaches();
+    QList<ModalScript::Step> steps;
+    if (how == "no")
+        steps << clickBox("btnNo");
+    else if (how == "close")
+        steps << closeBox();
+    else
+        steps << clickBox("btnYes") << chooseFile(QString());
+    ModalScript script(steps);
+
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(!window);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(script.finished());
+    QCOMPARE(QDir(db.dir()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    test::TestDatabase::resetCaches();
+    QStringList seen;
+    Services::wizard = [&] {
+        // The cache is loaded before the wizard; what it stores is loaded after.
+        seen << _var::psCurrency.value_or("absent");
+        _var::psCurrency.reset();
+        conn::RunSQL("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
+    };
+    Services::tips = [&](QWidget*) { seen << "tips"; };
+    ModalScript script({clickBox("btnYes"), chooseFile(QDir(db.dir()).filePath("first"))});
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QCOMPARE(seen, QStringList({"$", "tips"}));
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("EUR"));
+}
+
+void tst_startup::mainWindowShownTitledAndMaximised() {
+    test::TestDatabase db;
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    bool wizardRan = false;
+    Services::wizard = [&] { wizardRan = true; };
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QVERIFY(!wizardRan);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevoria"));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(_var::psPaperFormat.value_or(QString()), QStringLiteral("Letter"));
+    QVERIFY(!start::menuTax->isVisible());
+    QVERIFY(start::menuInvoices->isVisible());
+}
+
+void tst_startup::tipsOnlyForExactlyOne_data() {
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank before 1") << " 1" << false;
+}
+
+void tst_startup::tipsOnlyForExactlyOne() {
+    QFETCH(QString, tips);
+    QFETCH(bool, shown);
+    test::TestDatabase db;
+    db.exec("UPDATE Settings SET Value = '" + tips + "' WHERE Parameter = 'Tips'");
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    bool visibleAtTips = true;
+    int calls = 0;
+    Services::tips = [&](QWidget* owner) {
+        ++calls;
+        visibleAtTips = owner && owner->isVisible();
+    };
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QCOMPARE(calls, shown ? 1 : 0);
+    if (shown) // before the main window itself shows
+        QVERIFY(!visibleAtTips);
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
