@@ -210,6 +210,10 @@ int main(int argc, char** argv) {
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Every database first, so that no measurement runs while the files
+    // of a fresh build are still being written back.
+    for (const int n : {1000, 10000, 100000})
+        use(n);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 #ifdef Q_OS_UNIX

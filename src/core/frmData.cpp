@@ -43,8 +43,7 @@ bool openEditor(QWidget* owner, const QString& action, std::optional<int> id) {
     Dialog::psActionSQL = action;
     if (id)
         Dialog::piID = *id;
-    Dialog dialog(owner, true);
-    dialog.adjustSize();
+    Dialog dialog(owner, true); // sizes itself while it is built
     if (QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() -
                     QPoint(dialog.width() / 2, dialog.height() / 2));
