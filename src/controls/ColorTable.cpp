@@ -5,6 +5,7 @@
 #include "controls/ColorTableStyle.h"
 #include "controls/ForcedListSelectionModel.h"
 #include "controls/PlatformColors.h"
+#include "controls/UiFont.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -15,11 +16,11 @@ namespace brevoria {
 ColorTable::Look ColorTable::colorTableLook() {
     return {22,
             23,
-            QFont(QStringLiteral("Segoe UI"), 11),
+            UiFont::make(QStringLiteral("Segoe UI"), 11),
             QColor(201, 201, 201),
             true,
-            QFont(QStringLiteral("Segoe UI"), 12),
-            QFont(QStringLiteral("Segoe UI"), 12),
+            UiFont::make(QStringLiteral("Segoe UI"), 12),
+            UiFont::make(QStringLiteral("Segoe UI"), 12),
             false};
 }
 

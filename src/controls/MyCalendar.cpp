@@ -2,6 +2,7 @@
 
 #include "controls/DayButton.h"
 #include "controls/PlatformColors.h"
+#include "core/Resources.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -23,7 +24,7 @@ void setBackground(QWidget* panel, const QColor& color) {
 MyCalendar::MyCalendar(const QString& title, QWidget* owner, bool modal, QDate initial)
     : QDialog(owner), date(initial) {
     setModal(modal);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/drawing.png")));
+    setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
     setWindowTitle(title);
 
     const QLocale locale;

@@ -2,6 +2,7 @@
 
 #include "controls/FocusKeys.h"
 #include "controls/RoundedField.h"
+#include "controls/UiFont.h"
 #include "core/func.h"
 
 #include <QFocusEvent>
@@ -13,9 +14,7 @@ namespace brevoria {
 MyDecimalField::MyDecimalField(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setOpaque(false);
-    QFont f = font();
-    f.setPointSize(13);
-    setFont(f);
+    setFont(UiFont::resized(font(), 13));
     setFrame(false); // an empty border of 1, 1, 1, 5 in place of the frame
     setTextMargins(1, 1, 5, 1);
     setText(QStringLiteral("0"));

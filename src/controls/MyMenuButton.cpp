@@ -1,6 +1,7 @@
 #include "controls/MyMenuButton.h"
 
 #include "controls/PlatformColors.h"
+#include "controls/UiFont.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,9 +21,7 @@ MyMenuButton::MyMenuButton(const QString& text, QWidget* parent) : QPushButton(t
 }
 
 QFont MyMenuButton::sansSerif13() {
-    QFont font(QStringLiteral("SansSerif"), 13);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return UiFont::make(QStringLiteral("SansSerif"), 13);
 }
 
 void MyMenuButton::setForeground(const QColor& color) {

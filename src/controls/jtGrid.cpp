@@ -1,15 +1,17 @@
 #include "controls/jtGrid.h"
 
+#include "controls/UiFont.h"
+
 namespace brevoria {
 
 ColorTable::Look jtGrid::jtGridLook() {
     return {20,
             18,
-            QFont(QStringLiteral("Arial"), 12),
+            UiFont::make(QStringLiteral("Arial"), 12),
             QColor(215, 222, 232),
             false,
-            QFont(QStringLiteral("Tahoma"), 14),
-            QFont(QStringLiteral("SansSerif"), 14),
+            UiFont::make(QStringLiteral("Tahoma"), 14),
+            UiFont::make(QStringLiteral("SansSerif"), 14),
             true};
 }
 

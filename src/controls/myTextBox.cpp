@@ -2,6 +2,7 @@
 
 #include "controls/FocusKeys.h"
 #include "controls/RoundedField.h"
+#include "controls/UiFont.h"
 
 #include <QKeyEvent>
 
@@ -11,9 +12,7 @@ myTextBox::myTextBox(QWidget* parent) : QLineEdit(parent) {
     setOpaque(false);
     setFrame(false); // an empty border of 2, 5, 2, 5 in place of the frame
     setTextMargins(5, 2, 5, 2);
-    QFont f = font();
-    f.setPointSize(13);
-    setFont(f);
+    setFont(UiFont::resized(font(), 13));
 }
 
 void myTextBox::setOpaque(bool opaque) {

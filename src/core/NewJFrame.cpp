@@ -2,6 +2,7 @@
 
 #include "controls/ColorPanel.h"
 #include "controls/MyComboBox.h"
+#include "controls/UiFont.h"
 #include "controls/jtGrid.h"
 #include "core/ListRend.h"
 #include "core/PlainTableModel.h"
@@ -25,12 +26,6 @@ void stops(ColorPanel* panel, const QColor& c1, const QColor& c2, const QColor& 
     panel->setColor3(c3);
 }
 
-QFont tahoma(int points) {
-    QFont f(QStringLiteral("Tahoma"), points);
-    f.setBold(true);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
 } // namespace
 
 NewJFrame::NewJFrame() {
@@ -49,7 +44,7 @@ void NewJFrame::initComponents() {
     colorPanel2 = new ColorPanel(pnl);
     stops(colorPanel2, QColor(63, 88, 95), QColor(54, 77, 83), QColor(49, 69, 78));
     jLabel1 = new QLabel(QStringLiteral(" Brevoria"), colorPanel2);
-    jLabel1->setFont(tahoma(18));
+    jLabel1->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, true));
     QPalette white = jLabel1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     jLabel1->setPalette(white);
@@ -62,7 +57,7 @@ void NewJFrame::initComponents() {
     colorPanel1 = new ColorPanel(pnl);
     stops(colorPanel1, QColor(26, 41, 46), QColor(26, 41, 46), QColor(26, 41, 46));
     lblCaption = new QLabel(QStringLiteral("Home"), colorPanel1);
-    lblCaption->setFont(tahoma(14));
+    lblCaption->setFont(UiFont::make(QStringLiteral("Tahoma"), 14, true));
     QPalette grey = lblCaption->palette();
     grey.setColor(QPalette::WindowText, QColor(102, 102, 102));
     lblCaption->setPalette(grey);

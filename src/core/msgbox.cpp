@@ -1,6 +1,8 @@
 #include "core/msgbox.h"
 
+#include "controls/UiFont.h"
 #include "controls/jtButton.h"
+#include "core/Resources.h"
 #include "core/Theme.h"
 
 #include <QGuiApplication>
@@ -17,7 +19,7 @@ msgbox::msgbox(QWidget* owner, bool modal, const QString& message, bool okOnly) 
     setWindowTitle(QString());
     initComponents();
     SetMyTheme();
-    setWindowIcon(QIcon(QStringLiteral(":/icons/drawing.png")));
+    setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
     if (okOnly) {
         btnOK->hide();
         btnCancel->move((pnl->width() - btnOK->width()) / 2, btnCancel->y());
@@ -40,9 +42,7 @@ void msgbox::initComponents() {
 
     auto* label = new QLabel(QStringLiteral("jLabel1"), pnl);
     label->setObjectName(QStringLiteral("lbl"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(14);
-    label->setFont(font);
+    label->setFont(UiFont::make(QStringLiteral("Tahoma"), 14));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(false);
     label->setGeometry(0, 0, 480, 60);

@@ -2,6 +2,7 @@
 
 #include "controls/ColorPanel.h"
 #include "controls/MyMenuButton.h"
+#include "controls/UiFont.h"
 #include "controls/jtButton.h"
 #include "core/Resources.h"
 #include "core/Services.h"
@@ -47,13 +48,6 @@ void textColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, color);
     widget->setPalette(p);
-}
-
-QFont fixedFont(const QString& family, int points, bool bold) {
-    QFont f(family, points);
-    f.setBold(bold);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
 }
 
 // A one-pixel line border around a panel: the panel sits inside a holder
@@ -110,12 +104,12 @@ QWidget* start::buildTitleBand() {
     flat(colorPanel3, kTitleBlue);
     background(colorPanel3, kTitleBlue);
     lblCaption = new QLabel(QStringLiteral("B"), colorPanel3);
-    lblCaption->setFont(fixedFont(QStringLiteral("Tahoma"), 24, true));
+    lblCaption->setFont(UiFont::make(QStringLiteral("Tahoma"), 24, true));
     textColor(lblCaption, QColor(179, 231, 248));
     lblCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCaption->setMinimumHeight(30);
     lblCaption1 = new QLabel(QStringLiteral("REVORIA "), colorPanel3);
-    lblCaption1->setFont(fixedFont(QStringLiteral("Tahoma"), 14, true));
+    lblCaption1->setFont(UiFont::make(QStringLiteral("Tahoma"), 14, true));
     textColor(lblCaption1, QColor(204, 204, 204));
     lblCaption1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* row = new QHBoxLayout(colorPanel3);
@@ -136,7 +130,7 @@ QWidget* start::buildLeftColumn() {
 
     jLabel1 = new QLabel(QStringLiteral("Menu"), colorPanel1);
     jLabel1->setObjectName(QStringLiteral("jLabel1"));
-    jLabel1->setFont(fixedFont(QStringLiteral("Tahoma"), 18, true));
+    jLabel1->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, true));
     textColor(jLabel1, Qt::white);
     // The icon sits before the text: a small rich-text row keeps both in one label.
     jLabel1->setTextFormat(Qt::RichText);
@@ -167,7 +161,7 @@ QWidget* start::buildLeftColumn() {
     menuSignatures =
         sectionButton(QStringLiteral("Signatures"), QStringLiteral("Signatures"), jPanel3);
     sectionTextColor = menuOffers->foreground();
-    const QFont sectionFont = fixedFont(QStringLiteral("SansSerif"), 12, false);
+    const QFont sectionFont = UiFont::make(QStringLiteral("SansSerif"), 12, false);
     const auto colour = [](MyMenuButton* button, const QColor& color) {
         QPalette p = button->palette();
         p.setColor(QPalette::Button, color);
@@ -245,7 +239,7 @@ QWidget* start::buildWelcomeBox() {
 
     jLabel2 = new QLabel(QStringLiteral("Brevoria v1.21"), colorPanel6);
     jLabel2->setObjectName(QStringLiteral("jLabel2"));
-    jLabel2->setFont(fixedFont(QStringLiteral("Tahoma"), 18, false));
+    jLabel2->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, false));
     textColor(jLabel2, Qt::white);
     jLabel2->setAlignment(Qt::AlignCenter);
     jLabel2->setGeometry(37, 210, 305, 25);

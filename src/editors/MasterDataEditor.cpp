@@ -1,6 +1,8 @@
 #include "editors/MasterDataEditor.h"
 
+#include "controls/UiFont.h"
 #include "core/DatabaseError.h"
+#include "core/Resources.h"
 #include "core/_sql.h"
 #include "core/conn.h"
 #include "core/msgbox.h"
@@ -32,7 +34,7 @@ MasterDataEditor::MasterDataEditor(QWidget* owner, bool modal, Parameters parame
 void MasterDataEditor::finishConstruction() {
     evenCaptions();
     clearDefaultButtons();
-    setWindowIcon(QIcon(QStringLiteral(":/icons/drawing.png")));
+    setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
     SetMyTheme();
     LoadData();
     initCloseListener();
@@ -148,11 +150,8 @@ void MasterDataEditor::evenCaptions() {
         label->setFont(font);
 }
 
-QFont MasterDataEditor::tahoma(int pointSize, bool bold, bool italic) {
-    QFont font(QStringLiteral("Tahoma"), pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+QFont MasterDataEditor::tahoma(int pixelSize, bool bold, bool italic) {
+    return UiFont::make(QStringLiteral("Tahoma"), pixelSize, bold, italic);
 }
 
 void MasterDataEditor::clearDefaultButtons() {

@@ -87,7 +87,7 @@ protected:
     }
     // A right-aligned caption label.
     QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds);
-    static QFont tahoma(int pointSize, bool bold, bool italic = false);
+    static QFont tahoma(int pixelSize, bool bold, bool italic = false);
 
     Parameters params;
 

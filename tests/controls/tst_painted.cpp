@@ -300,9 +300,9 @@ void TestPainted::menuButtonPaintingOwnsItsFont() {
     Host host;
     auto* button = host.add(new MyMenuButton(QStringLiteral("Offers")), QSize(200, 40));
     const QFont standard = button->font();
-    QCOMPARE(standard.pointSize(), 13);
+    QCOMPARE(standard.pixelSize(), 13);
     QFont big = standard;
-    big.setPointSize(20);
+    big.setPixelSize(20);
     big.setBold(true);
     button->setFont(big);
     host.pixel(0, 0);
