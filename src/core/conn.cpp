@@ -32,6 +32,26 @@ int resultColumn(const SqlStatement& statement, const QString& name) {
         throw DatabaseError(QStringLiteral("no such column: '%1'").arg(name));
     return index;
 }
+
+// Hands the named column of every result row to take(row, index); database
+// errors are logged and end the reading, other errors go to the caller.
+template <typename Take>
+void forEachValueLogged(const QString& query, const QStringList& values, const QString& column,
+                        Take take) {
+    try {
+        SqlConnection db(conn::database());
+        SqlStatement statement(db, query);
+        statement.bindTexts(values);
+        int index = -1;
+        while (statement.next()) {
+            if (index < 0)
+                index = resultColumn(statement, column);
+            take(statement, index);
+        }
+    } catch (const DatabaseError& e) {
+        logSevere(e);
+    }
+}
 } // namespace
 
 QString conn::database() {
@@ -69,39 +89,17 @@ int conn::VratiPoljeBazaIntAsNesto(const QString& table, const QString& expressi
 
 int conn::VratiIntPolje(const QString& column, const QString& query, const QStringList& values) {
     int result = 0;
-    try {
-        SqlConnection db(database());
-        SqlStatement statement(db, query);
-        statement.bindTexts(values);
-        int index = -1;
-        while (statement.next()) {
-            if (index < 0)
-                index = resultColumn(statement, column);
-            result = func::StrinToInt(statement.isNull(index) ? QStringLiteral("0")
-                                                              : statement.text(index));
-        }
-    } catch (const DatabaseError& e) {
-        logSevere(e);
-    }
+    forEachValueLogged(query, values, column, [&result](const SqlStatement& row, int index) {
+        result = func::StrinToInt(row.isNull(index) ? QStringLiteral("0") : row.text(index));
+    });
     return result;
 }
 
 QString conn::VratiStringPolje(const QString& column, const QString& query,
                                const QStringList& values) {
     QString result = QLatin1String("");
-    try {
-        SqlConnection db(database());
-        SqlStatement statement(db, query);
-        statement.bindTexts(values);
-        int index = -1;
-        while (statement.next()) {
-            if (index < 0)
-                index = resultColumn(statement, column);
-            result = statement.text(index);
-        }
-    } catch (const DatabaseError& e) {
-        logSevere(e);
-    }
+    forEachValueLogged(query, values, column,
+                       [&result](const SqlStatement& row, int index) { result = row.text(index); });
     return result;
 }
 
