@@ -116,6 +116,8 @@ private slots:
     void yesCreatesDatabaseWhereChosen();
     void declinedWritesNothing_data();
     void declinedWritesNothing();
+    void unusableStartFileAsks_data();
+    void unusableStartFileAsks();
     void firstStartRunsWizardBetweenTwoLoads();
     void mainWindowShownTitledAndMaximised();
     void tipsOnlyForExactlyOne_data();
@@ -233,6 +235,37 @@ void tst_startup::declinedWritesNothing() {
     QCOMPARE(exitCode, 0);
     QVERIFY(script.finished());
     QCOMPARE(QDir(db.dir()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_startup::unusableStartFileAsks_data() {
+    QTest::addColumn<QByteArray>("content"); // null: start.start is a directory
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01=\x80\n\\", 8);
+    QTest::newRow("directory") << QByteArray();
+    QTest::newRow("db names nothing") << QByteArray("db=\n");
+    QTest::newRow("db names the working directory") << QByteArray("db=.\n");
+    QTest::newRow("malformed escape") << QByteArray("db=\\uZZZZ\n");
+}
+
+void tst_startup::unusableStartFileAsks() {
+    QFETCH(QByteArray, content);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    if (content.isNull()) {
+        QVERIFY(QDir(db.dir()).mkdir("start.start"));
+    } else {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    test::TestDatabase::resetCaches();
+    ModalScript script({clickBox("btnNo")});
+    QCOMPARE(_var::LoadVarCreate(), std::nullopt);
+    QVERIFY(script.finished()); // asked, never crashed
+    if (!content.isNull()) {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content); // NO leaves the file as it was
+    }
 }
 
 void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
