@@ -14,7 +14,7 @@ public:
     int day() const { return m_day; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintLabel(QPainter& painter, const QRect& area) override;
 
 private:
     int m_day;

@@ -77,9 +77,13 @@ void jtButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(QPointF(0.5, 0), QPointF(0.5, h));
     }
 
+    paintLabel(painter, rect().marginsRemoved(margin));
+}
+
+void jtButton::paintLabel(QPainter& painter, const QRect& area) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = rect().marginsRemoved(margin);
+    option.rect = area;
     option.features &= ~QStyleOptionButton::HasMenu;
     style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QPainter;
+
 namespace brevoria {
 
 // The program's standard push button: a two-colour gradient face with a
@@ -44,6 +46,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Draws the text and icon inside the margins; the face is already painted.
+    virtual void paintLabel(QPainter& painter, const QRect& area);
 
 private:
     QString iStyle = QStringLiteral("1");

@@ -77,6 +77,7 @@ void TestMyCalendar::opensOnTheMonthOfTheDate() {
     QCOMPARE(dayButton(calendar, 1)->get_RoundIndex(), 2);
     QCOMPARE(dayButton(calendar, 1)->get_ColorTop(), QColor(13, 158, 231));
     QCOMPARE(dayButton(calendar, 1)->get_ColorBottom(), QColor(7, 121, 180));
+    QCOMPARE(dayButton(calendar, 31)->text(), QStringLiteral("31"));
 }
 
 void TestMyCalendar::daysPerMonth_data() {
