@@ -10,6 +10,8 @@
 #include "core/frmData.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -356,6 +358,13 @@ void start::LoadModeule(const QString& key) {
     layout->activate();
     if (panel->layout())
         panel->layout()->activate();
+}
+
+void start::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Print previews are windows of their own and would keep the program
+    // running; closing the main window ends it whatever else is open.
+    QCoreApplication::quit();
 }
 
 void start::btnThemeActionPerformed() {

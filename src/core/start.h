@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QCloseEvent;
 class QLabel;
 
 namespace brevoria {
@@ -38,6 +39,9 @@ public:
     void LoadTheme() {}
 
     QWidget* contents() const { return pnlContents; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void initComponents();

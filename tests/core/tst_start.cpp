@@ -42,6 +42,7 @@ private slots:
     void sameSectionAgainReadsTheDatabaseAgain();
     void documentSectionsSetTheKind();
     void themeAndWizardButtons();
+    void closingEndsTheProgramWithOtherWindowsOpen();
 };
 
 void tst_start::cleanup() {
@@ -163,6 +164,20 @@ void tst_start::themeAndWizardButtons() {
     QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
     QCOMPARE(seen, QStringLiteral("USD"));
     QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("HRK"));
+}
+
+void tst_start::closingEndsTheProgramWithOtherWindowsOpen() {
+    test::TestDatabase db;
+    start window;
+    window.show();
+    // A window of its own, as a print preview is: it must not keep the program alive.
+    QWidget preview;
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTimer::singleShot(0, &window, &QWidget::close);
+    // Only reached when closing the main window did not end the program.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(tst_start)
