@@ -9,7 +9,7 @@
 namespace brevoria {
 
 namespace {
-Q_LOGGING_CATEGORY(lcServices, "openWizard")
+Q_LOGGING_CATEGORY(lcServices, "Services")
 } // namespace
 
 bool Services::editDocument(QWidget* owner, const QString& action, std::optional<int> id,

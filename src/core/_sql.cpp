@@ -17,16 +17,19 @@ void _sql::ExecSQL(const QString& statement, const QStringList& values) {
 void _sql::InesrtUpdateData(const QString& table, const QStringList& columns,
                             const QStringList& values, const QString& action,
                             const QString& condition, const QStringList& conditionValues) {
-    if (values.size() < columns.size())
-        throw DatabaseError(QStringLiteral("Fewer values than columns"));
-    const QStringList bound = values.mid(0, columns.size());
     if (action == QLatin1String("INSERT")) {
-        const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        // One placeholder per value: a count that differs from the columns
+        // is the engine's error.
+        const QString placeholders =
+            QStringList(values.size(), QStringLiteral("?")).join(QLatin1Char(','));
         ExecSQL(QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') +
                     columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + placeholders +
                     QLatin1Char(')'),
-                bound);
+                values);
     } else if (action == QLatin1String("UPDATE")) {
+        if (values.size() < columns.size())
+            throw DatabaseError(QStringLiteral("Fewer values than columns"));
+        const QStringList bound = values.mid(0, columns.size());
         QStringList pairs;
         for (const QString& column : columns)
             pairs << column + QStringLiteral(" = ?");

@@ -284,16 +284,33 @@ void conn::CreateDB() {
                        "DOUBLE(18,2), Currency VARCHAR, Description VARCHAR, Active INTEGER)"),
         table(QStringLiteral("\"tblTheme\""),
               {id, "`pcHeaderBackground`\tTEXT", "`pcHeaderForeground`\tTEXT",
-               "`pcFormBackground`\tTEXT", "`pcFormForeground`\tTEXT",
-               "`pcButtonTopColor`\tTEXT", "`pcButtonBottomColor`\tTEXT",
-               "`pcButtonForeground`\tTEXT"}),
+               "`pcFormBackground`\tTEXT", "`pcFormForeground`\tTEXT", "`pcButtonTopColor`\tTEXT",
+               "`pcButtonBottomColor`\tTEXT", "`pcButtonForeground`\tTEXT"}),
     };
+    // A file that already holds some of the tables keeps their rows: only a
+    // table created now receives its default rows, so choosing an existing
+    // database never duplicates them.
+    QStringList existing;
+    try {
+        SqlConnection db(database());
+        SqlStatement tables(db,
+                            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (tables.next())
+            existing << tables.text(0).toLower();
+    } catch (const DatabaseError&) {
+        // Every statement below fails the same way and is skipped.
+    }
+    const auto seed = [&existing](const char* table) {
+        return !existing.contains(QString::fromLatin1(table).toLower());
+    };
+
     for (const QString& statement : schema)
         RunSQL(statement);
 
-    for (const char* method : {"TRANSFER", "CARD", "CASH"})
-        RunSQL(QStringLiteral("INSERT INTO PaymentMethods (Name, Active) VALUES (?, ?)"),
-               {QString::fromLatin1(method), QStringLiteral("1")});
+    if (seed("PaymentMethods"))
+        for (const char* method : {"TRANSFER", "CARD", "CASH"})
+            RunSQL(QStringLiteral("INSERT INTO PaymentMethods (Name, Active) VALUES (?, ?)"),
+                   {QString::fromLatin1(method), QStringLiteral("1")});
 
     const QString demoHeader =
         QStringLiteral("    ") +
@@ -303,7 +320,8 @@ void conn::CreateDB() {
         QStringLiteral("</font></b><br><br><br>");
     // Built with the platform's own separator so the path names a real file
     // on every platform (a backslash on Windows).
-    const QString logo = QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/logo.png"));
+    const QString logo =
+        QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/logo.png"));
     const QList<QPair<QString, QString>> settings = {
         {QStringLiteral("InvoiceTo"), demoHeader},
         {QStringLiteral("Logo"), logo},
@@ -317,20 +335,26 @@ void conn::CreateDB() {
         {QStringLiteral("OffSufix"), QLatin1String("")},
         {QStringLiteral("Tips"), QStringLiteral("1")},
     };
-    for (const auto& [key, value] : settings)
-        RunSQL(QStringLiteral("INSERT INTO Settings (Parameter, Value) VALUES (?, ?)"), {key, value});
+    if (seed("Settings"))
+        for (const auto& [key, value] : settings)
+            RunSQL(QStringLiteral("INSERT INTO Settings (Parameter, Value) VALUES (?, ?)"),
+                   {key, value});
 
-    RunSQL(QStringLiteral("INSERT INTO Signatures (Signature, FName, LName, Active) VALUES (?, ?, ?, ?)"),
-           {QString(32, QLatin1Char('_')) + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) +
-                QStringLiteral("(potpis)"),
-            QStringLiteral("Name1"), QStringLiteral("Name2"), QStringLiteral("1")});
+    if (seed("Signatures"))
+        RunSQL(QStringLiteral(
+                   "INSERT INTO Signatures (Signature, FName, LName, Active) VALUES (?, ?, ?, ?)"),
+               {QString(32, QLatin1Char('_')) + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) +
+                    QStringLiteral("(potpis)"),
+                QStringLiteral("Name1"), QStringLiteral("Name2"), QStringLiteral("1")});
 
-    RunSQL(QStringLiteral("INSERT INTO tblTheme (pcHeaderBackground, pcHeaderForeground, "
-                          "pcFormBackground, pcFormForeground, pcButtonTopColor, "
-                          "pcButtonBottomColor, pcButtonForeground) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-           {QStringLiteral("-14602435"), QStringLiteral("-1"), QStringLiteral("-13350562"),
-            QStringLiteral("-3355444"), QStringLiteral("-12162676"), QStringLiteral("-13350562"),
-            QStringLiteral("-1")});
+    if (seed("tblTheme"))
+        RunSQL(
+            QStringLiteral("INSERT INTO tblTheme (pcHeaderBackground, pcHeaderForeground, "
+                           "pcFormBackground, pcFormForeground, pcButtonTopColor, "
+                           "pcButtonBottomColor, pcButtonForeground) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {QStringLiteral("-14602435"), QStringLiteral("-1"), QStringLiteral("-13350562"),
+             QStringLiteral("-3355444"), QStringLiteral("-12162676"), QStringLiteral("-13350562"),
+             QStringLiteral("-1")});
 }
 
 } // namespace brevoria

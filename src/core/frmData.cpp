@@ -281,6 +281,11 @@ void frmData::initComponents(QWidget* owner) {
 
 bool frmData::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tbl->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The grid covers only its rows: a click on the empty area below
+        // them reaches nothing.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!tbl->indexAt(mouse->position().toPoint()).isValid())
+            return true;
         // Let the grid select the row under the pointer first.
         tbl->viewport()->removeEventFilter(this);
         QCoreApplication::sendEvent(tbl->viewport(), event);

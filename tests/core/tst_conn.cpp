@@ -67,9 +67,15 @@ void tst_conn::vratiPoljeBazaFailures_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("condition");
-    QTest::newRow("no row") << "Settings" << "Value" << "WHERE Parameter = 'nothing'";
-    QTest::newRow("no table") << "Missing" << "Value" << "";
-    QTest::newRow("syntax") << "Settings" << "Value" << "WHERE WHERE";
+    QTest::newRow("no row") << "Settings"
+                            << "Value"
+                            << "WHERE Parameter = 'nothing'";
+    QTest::newRow("no table") << "Missing"
+                              << "Value"
+                              << "";
+    QTest::newRow("syntax") << "Settings"
+                            << "Value"
+                            << "WHERE WHERE";
 }
 
 void tst_conn::vratiPoljeBazaFailures() {
@@ -84,14 +90,19 @@ void tst_conn::vratiPoljeBazaFailures() {
 
 void tst_conn::vratiPoljeBazaIntAsNesto() {
     test::TestDatabase db;
-    QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID", "WHERE ACTIVE = 1"), 0);
+    QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID",
+                                            "WHERE ACTIVE = 1"),
+             0);
     db.insert("InvoicesZ", {"No", "Active"}, {"1", "1"});
     db.insert("InvoicesZ", {"No", "Active"}, {"2", "1"});
-    QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID", "WHERE ACTIVE = 1"), 2);
+    QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID",
+                                            "WHERE ACTIVE = 1"),
+             2);
     QVERIFY_THROWS_EXCEPTION(NumberFormatError,
-                             conn::VratiPoljeBazaIntAsNesto("Settings", "Value", "Value", "WHERE Parameter = 'Currency'"));
-    QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             conn::VratiPoljeBazaIntAsNesto("Settings", "Value", "Value", "WHERE ID = 999"));
+                             conn::VratiPoljeBazaIntAsNesto("Settings", "Value", "Value",
+                                                            "WHERE Parameter = 'Currency'"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, conn::VratiPoljeBazaIntAsNesto(
+                                                "Settings", "Value", "Value", "WHERE ID = 999"));
 }
 
 void tst_conn::vratiIntPolje_data() {
@@ -117,14 +128,16 @@ void tst_conn::vratiIntPoljeLogsDatabaseError() {
     QCOMPARE(conn::VratiIntPolje("No", "SELECT No FROM Nowhere"), 0);
     QCOMPARE(log.severe("conn"), 1);
     db.exec("INSERT INTO InvoicesZ (No) VALUES ('12a')");
-    QVERIFY_THROWS_EXCEPTION(NumberFormatError, conn::VratiIntPolje("No", "SELECT No FROM InvoicesZ"));
+    QVERIFY_THROWS_EXCEPTION(NumberFormatError,
+                             conn::VratiIntPolje("No", "SELECT No FROM InvoicesZ"));
 }
 
 void tst_conn::populateCombo() {
     test::TestDatabase db;
     QComboBox combo;
     combo.addItem("kept", "0");
-    conn::PopulateCombo(&combo, "SELECT ID, Name FROM PaymentMethods WHERE Active = 1 ORDER BY ID", "Name");
+    conn::PopulateCombo(&combo, "SELECT ID, Name FROM PaymentMethods WHERE Active = 1 ORDER BY ID",
+                        "Name");
     QCOMPARE(combo.count(), 4);
     QCOMPARE(combo.itemText(1), QStringLiteral("TRANSFER"));
     QCOMPARE(combo.itemData(3).toString(), QStringLiteral("3"));
@@ -137,11 +150,13 @@ void tst_conn::populateComboKeepsItemsBeforeError() {
     db.exec("INSERT INTO Tax (Name, Value) VALUES ('a', 1), ('b', 2)");
     QComboBox combo;
     // the second row fails only while it is read: 1/0 is NULL in SQLite, so use abs() overflow
-    QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             conn::PopulateCombo(&combo,
-                                                 "SELECT ID, CASE WHEN ID = 1 THEN Name ELSE abs(-9223372036854775807 - 1) END AS N "
-                                                 "FROM Tax ORDER BY ID",
-                                                 "N"));
+    QVERIFY_THROWS_EXCEPTION(
+        DatabaseError,
+        conn::PopulateCombo(
+            &combo,
+            "SELECT ID, CASE WHEN ID = 1 THEN Name ELSE abs(-9223372036854775807 - 1) END AS N "
+            "FROM Tax ORDER BY ID",
+            "N"));
     QCOMPARE(combo.count(), 1);
     QCOMPARE(combo.itemText(0), QStringLiteral("a"));
 }
@@ -154,7 +169,8 @@ void tst_conn::tablicaStupci() {
     QCOMPARE(model->columnNames(), QStringList({"ID", "Name"}));
     QCOMPARE(model->rowCount(), 0);
     conn::TablicaStupci(&grid, " Code ;Full name");
-    QCOMPARE(qobject_cast<PlainTableModel*>(grid.model())->columnNames(), QStringList({" Code ", "Full name"}));
+    QCOMPARE(qobject_cast<PlainTableModel*>(grid.model())->columnNames(),
+             QStringList({" Code ", "Full name"}));
 }
 
 void tst_conn::setWidthAsPercentages_data() {
@@ -205,15 +221,17 @@ void tst_conn::populateTable() {
     grid.resize(600, 300);
     conn::TablicaStupci(&grid, "ID;Code;Name;Net");
     conn::setWidthAsPercentages(&grid, {0, .2, .5, .3});
-    conn::PopulateTable(&grid, "SELECT ID, Code, Name, NetPrice, Description FROM items ORDER BY ID");
+    conn::PopulateTable(&grid,
+                        "SELECT ID, Code, Name, NetPrice, Description FROM items ORDER BY ID");
     auto* model = qobject_cast<PlainTableModel*>(grid.model());
     QVERIFY(model);
     QCOMPARE(model->columnNames(), QStringList({"ID", "Code", "Name", "Net"}));
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->valueAt(0, 0), QVariant(qint64(1)));
-    QCOMPARE(model->valueAt(0, 3).toString(), QStringLiteral("1,234.50")); // real -> two-decimal text
-    QCOMPARE(model->valueAt(1, 3).toString(), QStringLiteral("12,50"));    // stored as text: as read
-    QCOMPARE(model->valueAt(2, 3).toString(), QStringLiteral("7.00"));    // stored as a real
+    QCOMPARE(model->valueAt(0, 3).toString(),
+             QStringLiteral("1,234.50"));                               // real -> two-decimal text
+    QCOMPARE(model->valueAt(1, 3).toString(), QStringLiteral("12,50")); // stored as text: as read
+    QCOMPARE(model->valueAt(2, 3).toString(), QStringLiteral("7.00"));  // stored as a real
     QVERIFY(model->valueAt(2, 2).isNull());
     QVERIFY(grid.isColumnHidden(0)); // kept hidden after the reload
     QVERIFY(!grid.isColumnHidden(1));
@@ -234,12 +252,13 @@ void tst_conn::populateTableKeepsModelOnError() {
 
 void tst_conn::populateTableVector() {
     test::TestDatabase db;
-    db.exec("INSERT INTO InvoicesS (IDZ, No, Product, Quantity, Price, SubTotal, Tax, Active) VALUES "
-            "(1, 1, 'Pen', 2, 6.25, 12.5, 2.5, 1), (1, 2, 'Ink', 1, '12,50', '12,50', 1.25, 1)");
+    db.exec(
+        "INSERT INTO InvoicesS (IDZ, No, Product, Quantity, Price, SubTotal, Tax, Active) VALUES "
+        "(1, 1, 'Pen', 2, 6.25, 12.5, 2.5, 1), (1, 2, 'Ink', 1, '12,50', '12,50', 1.25, 1)");
     QList<QVariantList> rows{{"kept"}};
     conn::ldSubTotalReport = 99;
-    QList<QVariantList>& result =
-        conn::PopulateTableVector(rows, "SELECT No, Product, Quantity, Price, ID, SubTotal, Tax FROM InvoicesS ORDER BY ID");
+    QList<QVariantList>& result = conn::PopulateTableVector(
+        rows, "SELECT No, Product, Quantity, Price, ID, SubTotal, Tax FROM InvoicesS ORDER BY ID");
     QCOMPARE(&result, &rows);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1][0], QVariant(qint64(1)));
@@ -259,7 +278,8 @@ void tst_conn::runSql() {
     test::TestDatabase db;
     test::LogCapture log;
     conn::RunSQL("UPDATE Settings SET Value = ? WHERE Parameter = ?", {"0", "Tips"});
-    QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"), std::optional<QString>("0"));
+    QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"),
+             std::optional<QString>("0"));
     conn::RunSQL("UPDAT Settings SET Value = '5'");
     conn::RunSQL("INSERT INTO Nowhere VALUES (1)");
     QCOMPARE(log.entries().size(), 0); // skipped silently
@@ -269,33 +289,47 @@ void tst_conn::runSql() {
 void tst_conn::inesrtUpdateData() {
     test::TestDatabase db;
     _sql sql;
-    sql.InesrtUpdateData("customers", {"Code", "Name", "Active"}, {"C1", "O'Brien", "1"}, "INSERT", "");
-    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE Code = ?", {"C1"}), std::optional<QString>("O'Brien"));
-    sql.InesrtUpdateData("customers", {"Name"}, {"Changed", "ignored"}, "UPDATE", "WHERE ID = ?", {"1"});
-    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE ID = 1"), std::optional<QString>("Changed"));
+    sql.InesrtUpdateData("customers", {"Code", "Name", "Active"}, {"C1", "O'Brien", "1"}, "INSERT",
+                         "");
+    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE Code = ?", {"C1"}),
+             std::optional<QString>("O'Brien"));
+    sql.InesrtUpdateData("customers", {"Name"}, {"Changed", "ignored"}, "UPDATE", "WHERE ID = ?",
+                         {"1"});
+    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE ID = 1"),
+             std::optional<QString>("Changed"));
     sql.InesrtUpdateData("customers", {"Name"}, {"lower"}, "update", "WHERE ID = 1");
     sql.InesrtUpdateData("customers", {"Name"}, {"other"}, "Insert", "");
+    sql.InesrtUpdateData("customers", {"Name", "Code"}, {}, "DELETE", ""); // any other action: nothing
     QCOMPARE(db.count("SELECT COUNT(*) FROM customers"), 1);
-    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE ID = 1"), std::optional<QString>("Changed"));
+    QCOMPARE(conn::VratiPoljeBaza("customers", "Name", "WHERE ID = 1"),
+             std::optional<QString>("Changed"));
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
                              sql.InesrtUpdateData("Nowhere", {"A"}, {"1"}, "INSERT", ""));
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             sql.InesrtUpdateData("customers", {"A", "B"}, {"1"}, "INSERT", ""));
+                             sql.InesrtUpdateData("customers", {"Code", "Name"}, {"1"}, "INSERT", ""));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, sql.InesrtUpdateData("customers", {"Code"}, {"1", "2"},
+                                                                 "INSERT", ""));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, sql.InesrtUpdateData("customers", {"Code", "Name"},
+                                                                 {"1"}, "UPDATE", "WHERE ID = 1"));
 }
 
 void tst_conn::inesrtUpdateDataBindsEverything() {
     test::TestDatabase db;
     const QString hostile = "x'); DROP TABLE customers; --";
-    _sql().InesrtUpdateData("customers", {"Code", "Name", "Active"}, {hostile, "", "1"}, "INSERT", "");
-    QCOMPARE(conn::VratiPoljeBaza("customers", "Code", "WHERE ID = 1"), std::optional<QString>(hostile));
-    QCOMPARE(db.count("SELECT COUNT(*) FROM customers WHERE Name = '' AND typeof(Name) = 'text'"), 1);
+    _sql().InesrtUpdateData("customers", {"Code", "Name", "Active"}, {hostile, "", "1"}, "INSERT",
+                            "");
+    QCOMPARE(conn::VratiPoljeBaza("customers", "Code", "WHERE ID = 1"),
+             std::optional<QString>(hostile));
+    QCOMPARE(db.count("SELECT COUNT(*) FROM customers WHERE Name = '' AND typeof(Name) = 'text'"),
+             1);
     QCOMPARE(db.count("SELECT typeof(Active) = 'integer' FROM customers"), 1);
 }
 
 void tst_conn::badDatabaseFiles_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("directory");
-    QTest::newRow("not sqlite") << QByteArray("this is not a database, only text\n").repeated(200) << false;
+    QTest::newRow("not sqlite") << QByteArray("this is not a database, only text\n").repeated(200)
+                                << false;
     QTest::newRow("directory") << QByteArray() << true;
 }
 
@@ -313,8 +347,10 @@ void tst_conn::badDatabaseFiles() {
     }
     _var::psDatabase = path;
     test::LogCapture log;
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, conn::VratiPoljeBaza("Settings", "Value", "WHERE ID = 1"));
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, _sql().InesrtUpdateData("Settings", {"Value"}, {"1"}, "INSERT", ""));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             conn::VratiPoljeBaza("Settings", "Value", "WHERE ID = 1"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             _sql().InesrtUpdateData("Settings", {"Value"}, {"1"}, "INSERT", ""));
     conn::RunSQL("INSERT INTO Settings (Value) VALUES ('1')");
     QTableView grid;
     conn::TablicaStupci(&grid, "ID");
@@ -333,7 +369,8 @@ void tst_conn::lockedDatabase() {
     SqlConnection other(db.path());
     other.exec("BEGIN EXCLUSIVE");
     test::LogCapture log;
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, conn::VratiPoljeBaza("Settings", "Value", "WHERE ID = 1"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             conn::VratiPoljeBaza("Settings", "Value", "WHERE ID = 1"));
     conn::RunSQL("UPDATE Settings SET Value = 'x'");
     other.exec("ROLLBACK");
     QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Value = 'x'"), 0);

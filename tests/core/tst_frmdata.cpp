@@ -405,6 +405,11 @@ void tst_frmdata::doubleClickOnlyInDataView() {
     const QPoint at = w.grid()->visualRect(w.grid()->model()->index(1, 1)).center();
     QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(opened, QList<int>({w.cell(1, 0).toInt()}));
+    // the empty area below the rows opens nothing
+    const QPoint below(at.x(), w.grid()->viewport()->height() - 3);
+    QVERIFY(!w.grid()->indexAt(below).isValid());
+    QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(opened.size(), 1);
     w.list()->tblMouseClicked(3);
     QCOMPARE(opened.size(), 1);
     frmData::psModulType = QStringLiteral("Other");
