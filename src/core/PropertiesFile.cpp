@@ -22,7 +22,8 @@ QStringList logicalLines(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             natural << current;
             current.clear();
@@ -78,10 +79,18 @@ QString unescape(QStringView text) {
         }
         c = text.at(++i);
         switch (c.unicode()) {
-        case 't': out += QLatin1Char('\t'); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 'f': out += QLatin1Char('\f'); break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 'f':
+            out += QLatin1Char('\f');
+            break;
         case 'u': {
             bool ok = false;
             const uint code = i + 4 < text.size() ? text.mid(i + 1, 4).toUInt(&ok, 16) : 0;
@@ -94,7 +103,9 @@ QString unescape(QStringView text) {
             }
             break;
         }
-        default: out += c; break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -138,15 +149,33 @@ QString PropertiesFile::escape(const QString& text, bool isKey) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '=': out += QStringLiteral("\\="); break;
-        case ':': out += QStringLiteral("\\:"); break;
-        case '#': out += QStringLiteral("\\#"); break;
-        case '!': out += QStringLiteral("\\!"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\f': out += QStringLiteral("\\f"); break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '=':
+            out += QStringLiteral("\\=");
+            break;
+        case ':':
+            out += QStringLiteral("\\:");
+            break;
+        case '#':
+            out += QStringLiteral("\\#");
+            break;
+        case '!':
+            out += QStringLiteral("\\!");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\f':
+            out += QStringLiteral("\\f");
+            break;
         case ' ':
             // A key ends at a blank, and a value's leading blanks are skipped.
             out += (isKey || i == 0) ? QStringLiteral("\\ ") : QStringLiteral(" ");
@@ -170,7 +199,8 @@ QByteArray PropertiesFile::serialize(const Entries& entries, const QString& comm
 #endif
     QString text = QLatin1Char('#') + comment + eol;
     text += QLatin1Char('#') +
-            QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd MMM dd HH:mm:ss t yyyy")) +
+            QLocale::c().toString(QDateTime::currentDateTime(),
+                                  QStringLiteral("ddd MMM dd HH:mm:ss t yyyy")) +
             eol;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         text += escape(it.key(), true) + QLatin1Char('=') + escape(it.value(), false) + eol;
@@ -182,8 +212,8 @@ std::optional<PropertiesFile::Entries> PropertiesFile::read(const QString& path,
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("%1 (%2)").arg(path, QFileInfo(path).isDir()
-                                                              ? QStringLiteral("Is a directory")
-                                                              : file.errorString());
+                                                             ? QStringLiteral("Is a directory")
+                                                             : file.errorString());
         return std::nullopt;
     }
     return parse(file.readAll());

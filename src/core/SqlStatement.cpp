@@ -12,8 +12,8 @@ namespace brevoria {
 SqlStatement::SqlStatement(SqlConnection& connection, const QString& sql)
     : m_connection(connection) {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc =
-        sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()), &m_stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()),
+                                      &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -32,14 +32,15 @@ void SqlStatement::bindTexts(const QStringList& values, int firstIndex) {
     for (int i = 0; i < values.size(); ++i) {
         const int index = firstIndex + i;
         if (index > count)
-            throw DatabaseError(QStringLiteral("Parameter index out of range (%1 > number of parameters, which is %2).")
-                                    .arg(index)
-                                    .arg(count));
+            throw DatabaseError(
+                QStringLiteral(
+                    "Parameter index out of range (%1 > number of parameters, which is %2).")
+                    .arg(index)
+                    .arg(count));
         // Always text, never NULL: an empty field is stored as an empty text.
         const QByteArray utf8 = values[i].toUtf8();
-        const int rc =
-            sqlite3_bind_text(m_stmt, index, utf8.constData() ? utf8.constData() : "",
-                              int(utf8.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData() ? utf8.constData() : "",
+                                         int(utf8.size()), SQLITE_TRANSIENT);
         if (rc != SQLITE_OK)
             throw DatabaseError(m_connection.lastError());
     }

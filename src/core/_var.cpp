@@ -50,15 +50,16 @@ std::optional<bool> _var::LoadVarCreate() {
 }
 
 std::optional<QString> _var::askNewDatabasePath() {
-    if (!msgbox::ask(nullptr, QStringLiteral("Database not exist! Do you want create NEW database?")))
+    if (!msgbox::ask(nullptr,
+                     QStringLiteral("Database not exist! Do you want create NEW database?")))
         return std::nullopt;
     QString error;
     if (!Main::setNativeLook(&error))
         QTextStream(stderr) << error << Qt::endl;
     // Qt's own dialog, so that it looks the same everywhere and can be driven.
-    const QString chosen = QFileDialog::getSaveFileName(
-        nullptr, QString(), QString(), QStringLiteral("Database (*.db)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
+    const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), QString(),
+                                                        QStringLiteral("Database (*.db)"), nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;

@@ -173,9 +173,9 @@ const CentsFormat& centsFormat(const QLocale& locale) {
     format.point = locale.decimalPoint();
     format.minus = locale.negativeSign();
     format.usable = locale.zeroDigit() == QLatin1String("0");
-    const qint64 probes[] = {0,          1,           5,          150,          1234,
-                             99999,      100000,      1234567,    123456789,    12345678901,
-                             -1,         -123456789,  -99999,     123456789012345};
+    const qint64 probes[] = {
+        0,       1,         5,           150, 1234,       99999,  100000,
+        1234567, 123456789, 12345678901, -1,  -123456789, -99999, 123456789012345};
     for (const qint64 cents : probes) {
         if (!format.usable)
             break;
@@ -282,8 +282,7 @@ void func::SetColorPane(QTextEdit* pane, QWidget* swatch) {
     QTextCharFormat format;
     format.setForeground(color.isValid() ? color : QColor(Qt::black));
     // The style text travels with the span so the stored HTML carries it.
-    format.setProperty(QTextFormat::UserProperty,
-                       QStringLiteral("color:") + getHTMLColor(color));
+    format.setProperty(QTextFormat::UserProperty, QStringLiteral("color:") + getHTMLColor(color));
     pane->mergeCurrentCharFormat(format);
 }
 

@@ -72,18 +72,30 @@ void tst_func::twoDecimalTexts_data() {
     QTest::addColumn<QString>("twoDecimals");
     QTest::addColumn<QString>("pattern");
     // Half away from zero on the exact binary value of the double.
-    QTest::newRow("tie up") << enUS << 0.125 << "0.13" << "0.13";
-    QTest::newRow("tie negative") << enUS << -0.125 << "-0.13" << "-0.13";
-    QTest::newRow("binary below tie") << enUS << 2.675 << "2.67" << "2.67";
-    QTest::newRow("binary above tie") << enUS << 1.005 << "1.00" << "1.00";
-    QTest::newRow("exact tie 0.375") << enUS << 0.375 << "0.38" << "0.38";
-    QTest::newRow("grouping") << enUS << 1234.5 << "1,234.50" << "1234.50";
-    QTest::newRow("millions") << enUS << -1234567.891 << "-1,234,567.89" << "-1234567.89";
-    QTest::newRow("negative rounds to zero") << enUS << -0.001 << "0.00" << "0.00";
-    QTest::newRow("half") << enUS << 0.5 << "0.50" << "0.50";
-    QTest::newRow("de grouping") << deDE << 1234.5 << "1.234,50" << "1234,50";
-    QTest::newRow("de tie") << deDE << 0.125 << "0,13" << "0,13";
-    QTest::newRow("de negative") << deDE << -2.5 << "-2,50" << "-2,50";
+    QTest::newRow("tie up") << enUS << 0.125 << "0.13"
+                            << "0.13";
+    QTest::newRow("tie negative") << enUS << -0.125 << "-0.13"
+                                  << "-0.13";
+    QTest::newRow("binary below tie") << enUS << 2.675 << "2.67"
+                                      << "2.67";
+    QTest::newRow("binary above tie") << enUS << 1.005 << "1.00"
+                                      << "1.00";
+    QTest::newRow("exact tie 0.375") << enUS << 0.375 << "0.38"
+                                     << "0.38";
+    QTest::newRow("grouping") << enUS << 1234.5 << "1,234.50"
+                              << "1234.50";
+    QTest::newRow("millions") << enUS << -1234567.891 << "-1,234,567.89"
+                              << "-1234567.89";
+    QTest::newRow("negative rounds to zero") << enUS << -0.001 << "0.00"
+                                             << "0.00";
+    QTest::newRow("half") << enUS << 0.5 << "0.50"
+                          << "0.50";
+    QTest::newRow("de grouping") << deDE << 1234.5 << "1.234,50"
+                                 << "1234,50";
+    QTest::newRow("de tie") << deDE << 0.125 << "0,13"
+                            << "0,13";
+    QTest::newRow("de negative") << deDE << -2.5 << "-2,50"
+                                 << "-2,50";
 }
 
 void tst_func::twoDecimalTexts() {
@@ -101,11 +113,16 @@ void tst_func::vratiFormatDecimal_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("severe");
-    QTest::newRow("en grouped") << enUS << "1,234.5" << "1234.50" << 0;
-    QTest::newRow("en letters") << enUS << "abc" << "0.00" << 1;
-    QTest::newRow("en tie") << enUS << "0.125" << "0.13" << 0;
-    QTest::newRow("de letters") << deDE << "abc" << "0,00" << 1;
-    QTest::newRow("de comma") << deDE << "7,5" << "7,50" << 0;
+    QTest::newRow("en grouped") << enUS << "1,234.5"
+                                << "1234.50" << 0;
+    QTest::newRow("en letters") << enUS << "abc"
+                                << "0.00" << 1;
+    QTest::newRow("en tie") << enUS << "0.125"
+                            << "0.13" << 0;
+    QTest::newRow("de letters") << deDE << "abc"
+                                << "0,00" << 1;
+    QTest::newRow("de comma") << deDE << "7,5"
+                              << "7,50" << 0;
 }
 
 void tst_func::vratiFormatDecimal() {
@@ -203,7 +220,8 @@ void tst_func::gridHelpersFailToCaller() {
     auto* model = new PlainTableModel({"ID", "Name"}, &grid);
     grid.setModel(model);
     func::DodajRedUTablicu(&grid, {"text id", qint64(3)});
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, func::VratiTablicaOznacenoInt(&grid, 0)); // no selection
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             func::VratiTablicaOznacenoInt(&grid, 0)); // no selection
     grid.selectRow(0);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, func::VratiTablicaOznacenoInt(&grid, 0));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, func::VratiTablicaOznacenoString(&grid, 1));

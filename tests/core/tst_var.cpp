@@ -38,20 +38,33 @@ void tst_var::parse_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("equals") << QByteArray("db=C\\:\\\\Data\\\\shop.db\n") << "db" << "C:\\Data\\shop.db";
-    QTest::newRow("colon") << QByteArray("db:x.db") << "db" << "x.db";
-    QTest::newRow("blank separator") << QByteArray("db   x.db\r\n") << "db" << "x.db";
-    QTest::newRow("blanks around equals") << QByteArray("  db = x.db") << "db" << "x.db";
-    QTest::newRow("comment lines") << QByteArray("# db=no\n! db=no\ndb=yes") << "db" << "yes";
-    QTest::newRow("continuation") << QByteArray("db=C:/a\\\n     /b.db\n") << "db" << "C:/a/b.db";
-    QTest::newRow("cr line ends") << QByteArray("a=1\rdb=2\r") << "db" << "2";
-    QTest::newRow("unicode escape") << QByteArray("db=\\u017Eaba\\u00E9.db") << "db" << QString::fromUtf8("žabaé.db");
+    QTest::newRow("equals") << QByteArray("db=C\\:\\\\Data\\\\shop.db\n") << "db"
+                            << "C:\\Data\\shop.db";
+    QTest::newRow("colon") << QByteArray("db:x.db") << "db"
+                           << "x.db";
+    QTest::newRow("blank separator") << QByteArray("db   x.db\r\n") << "db"
+                                     << "x.db";
+    QTest::newRow("blanks around equals") << QByteArray("  db = x.db") << "db"
+                                          << "x.db";
+    QTest::newRow("comment lines") << QByteArray("# db=no\n! db=no\ndb=yes") << "db"
+                                   << "yes";
+    QTest::newRow("continuation") << QByteArray("db=C:/a\\\n     /b.db\n") << "db"
+                                  << "C:/a/b.db";
+    QTest::newRow("cr line ends") << QByteArray("a=1\rdb=2\r") << "db"
+                                  << "2";
+    QTest::newRow("unicode escape")
+        << QByteArray("db=\\u017Eaba\\u00E9.db") << "db" << QString::fromUtf8("žabaé.db");
     QTest::newRow("latin1 byte") << QByteArray("db=caf\xe9") << "db" << QString::fromUtf8("café");
-    QTest::newRow("escapes") << QByteArray("db=a\\tb\\nc\\rd\\fe\\=\\:\\#\\!") << "db" << "a\tb\nc\rd\fe=:#!";
-    QTest::newRow("escaped key") << QByteArray("my\\ key=v") << "my key" << "v";
-    QTest::newRow("empty value") << QByteArray("db=") << "db" << "";
-    QTest::newRow("malformed unicode kept") << QByteArray("db=\\uZZ") << "db" << "uZZ";
-    QTest::newRow("escaped blank first") << QByteArray("db=\\ lead") << "db" << " lead";
+    QTest::newRow("escapes") << QByteArray("db=a\\tb\\nc\\rd\\fe\\=\\:\\#\\!") << "db"
+                             << "a\tb\nc\rd\fe=:#!";
+    QTest::newRow("escaped key") << QByteArray("my\\ key=v") << "my key"
+                                 << "v";
+    QTest::newRow("empty value") << QByteArray("db=") << "db"
+                                 << "";
+    QTest::newRow("malformed unicode kept") << QByteArray("db=\\uZZ") << "db"
+                                            << "uZZ";
+    QTest::newRow("escaped blank first") << QByteArray("db=\\ lead") << "db"
+                                         << " lead";
 }
 
 void tst_var::parse() {
@@ -66,11 +79,15 @@ void tst_var::parse() {
 void tst_var::roundTrip_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("windows path") << "db" << "C:\\Data\\shop.db";
+    QTest::newRow("windows path") << "db"
+                                  << "C:\\Data\\shop.db";
     QTest::newRow("unicode") << "db" << QString::fromUtf8("/home/željko/€.db");
-    QTest::newRow("specials") << "k=:#!" << "v=:#!\t\n\r\f";
-    QTest::newRow("leading blank") << "db" << "  two blanks";
-    QTest::newRow("blank in key") << "a key" << "inner blanks stay";
+    QTest::newRow("specials") << "k=:#!"
+                              << "v=:#!\t\n\r\f";
+    QTest::newRow("leading blank") << "db"
+                                   << "  two blanks";
+    QTest::newRow("blank in key") << "a key"
+                                  << "inner blanks stay";
     QTest::newRow("control char") << "db" << QString("a") + QChar(1) + "b";
 }
 
@@ -109,7 +126,8 @@ void tst_var::createKeepsOtherKeys() {
     QVERIFY(entries);
     QCOMPARE(entries->value("lang"), QStringLiteral("hr"));
     QCOMPARE(entries->value("db"), chosen + ".db");
-    QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"), std::optional<QString>("1"));
+    QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"),
+             std::optional<QString>("1"));
 }
 
 void tst_var::ucitajParametre() {

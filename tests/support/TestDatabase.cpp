@@ -41,7 +41,8 @@ void TestDatabase::resetCaches() {
     _var::psTips.reset();
 }
 
-int TestDatabase::insert(const QString& table, const QStringList& columns, const QStringList& values) {
+int TestDatabase::insert(const QString& table, const QStringList& columns,
+                         const QStringList& values) {
     _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
     return int(count(QStringLiteral("SELECT MAX(ID) FROM ") + table));
 }

@@ -52,7 +52,8 @@ void sheet(QPainter& p, const QRectF& r, const QColor& paper, const QColor& edge
 void textLines(QPainter& p, qreal x, qreal y, qreal w, int count, qreal step, const QColor& c) {
     p.setPen(QPen(c, 1.4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < count; ++i)
-        p.drawLine(QPointF(x, y + i * step), QPointF(x + w * (i % 3 == 2 ? 0.6 : 1.0), y + i * step));
+        p.drawLine(QPointF(x, y + i * step),
+                   QPointF(x + w * (i % 3 == 2 ? 0.6 : 1.0), y + i * step));
 }
 
 // The program's picture: an invoice sheet with a blue "B" seal.
