@@ -121,9 +121,15 @@ void use(int n) {
     frmData::iDok = 1;
 }
 
+// What the event loop does after a click, painting aside: lay out, delete
+// what was dropped and deliver the other posted events (left queued, they
+// would pile up over the iterations and slow every later post). Repaints
+// are dropped: the measure is the list and its layout, not the raster.
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
 }
 
 // (a) The floor: every row and column of the view, nothing kept.
