@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "ModalScript.h"
 #include "TestDatabase.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
@@ -23,24 +24,7 @@ using namespace brevoria;
 
 namespace {
 
-// Answers the modal windows that come up, one step per window, in order.
-class ModalScript : public QObject {
-public:
-    using Step = std::function<bool(QWidget*)>;
-    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w && w->isVisible() && !m_steps.isEmpty() && m_steps.first()(w))
-                m_steps.removeFirst();
-        });
-        m_timer.start(10);
-    }
-    bool finished() const { return m_steps.isEmpty(); }
-
-private:
-    QList<Step> m_steps;
-    QTimer m_timer;
-};
+using test::ModalScript;
 
 QPushButton* buttonNamed(QWidget* w, const QString& nameOrText) {
     for (auto* b : w->findChildren<QPushButton*>())

@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "TestDatabase.h"
 #include "controls/MyMenuButton.h"
 #include "core/Main.h"
@@ -22,39 +23,7 @@ using namespace brevoria;
 
 namespace {
 
-// Answers the modal windows that come up, one step per window, in order.
-// A step returns false while the window on top is not the one it expects;
-// a window that is still up after its step gets the step again.
-class ModalScript : public QObject {
-public:
-    using Step = std::function<bool(QWidget*)>;
-    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible())
-                return;
-            if (w == m_answered && m_retry) {
-                m_retry(w);
-                return;
-            }
-            if (!m_steps.isEmpty() && m_steps.first()(w)) {
-                m_answered = w;
-                m_retry = m_steps.takeFirst();
-                ++m_done;
-            }
-        });
-        m_timer.start(10);
-    }
-    int done() const { return m_done; }
-    bool finished() const { return m_steps.isEmpty(); }
-
-private:
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_answered;
-    Step m_retry;
-    int m_done = 0;
-};
+using test::ModalScript;
 
 ModalScript::Step clickBox(const char* button) {
     return [button](QWidget* w) {
