@@ -1,40 +1,16 @@
 #include "controls/MyDecimalField.h"
 
-#include "controls/FocusKeys.h"
-#include "controls/RoundedField.h"
-#include "controls/UiFont.h"
 #include "core/func.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace brevoria {
 
-MyDecimalField::MyDecimalField(QWidget* parent) : QLineEdit(parent) {
+MyDecimalField::MyDecimalField(QWidget* parent) : RoundedField(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setOpaque(false);
-    setFont(UiFont::resized(font(), 13));
-    setFrame(false); // an empty border of 1, 1, 1, 5 in place of the frame
-    setTextMargins(1, 1, 5, 1);
+    setTextMargins(1, 1, 5, 1); // an empty border of 1, 1, 1, 5 in place of the frame
     setText(QStringLiteral("0"));
-}
-
-void MyDecimalField::setOpaque(bool opaque) {
-    m_opaque = opaque;
-    RoundedField::setOpaque(this, opaque);
-    update();
-}
-
-void MyDecimalField::paintEvent(QPaintEvent* event) {
-    if (!m_opaque)
-        RoundedField::paintBackground(this, startColor, iRound);
-    QLineEdit::paintEvent(event);
-}
-
-void MyDecimalField::keyPressEvent(QKeyEvent* event) {
-    QLineEdit::keyPressEvent(event);
-    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 void MyDecimalField::focusInEvent(QFocusEvent* event) {

@@ -1,34 +1,51 @@
 #include "controls/RoundedField.h"
 
+#include "controls/FocusKeys.h"
 #include "controls/PlatformColors.h"
+#include "controls/UiFont.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace brevoria {
 
-void RoundedField::setOpaque(QLineEdit* field, bool opaque) {
-    QPalette palette = field->palette();
-    const QColor base =
-        opaque ? QApplication::palette(field).color(QPalette::Base) : transparentBase();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, base);
-    field->setPalette(palette);
+RoundedField::RoundedField(QWidget* parent) : QLineEdit(parent) {
+    setOpaque(false);
+    setFrame(false); // the subclasses' empty borders take the frame's place
+    setFont(UiFont::resized(font(), 13));
 }
 
-void RoundedField::paintBackground(QWidget* field, const QColor& fill, int arc) {
-    QPainter painter(field);
-    PlatformColors::setRenderHint(painter);
-    const qreal radius = arc / 2.0;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(0, 0, field->width(), field->height()), radius, radius);
-    // Outline on pixel centres, one pixel inside the right and bottom edges.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(PlatformColors::fieldOutline, 1));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, field->width() - 1, field->height() - 1), radius,
-                            radius);
+void RoundedField::setOpaque(bool opaque) {
+    m_opaque = opaque;
+    QPalette p = palette();
+    const QColor base =
+        opaque ? QApplication::palette(this).color(QPalette::Base) : transparentBase();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, base);
+    setPalette(p);
+    update();
+}
+
+void RoundedField::paintEvent(QPaintEvent* event) {
+    if (!m_opaque) {
+        QPainter painter(this);
+        PlatformColors::setRenderHint(painter);
+        const qreal radius = iRound / 2.0; // iRound is the corner diameter
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(startColor);
+        painter.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
+        // Outline on pixel centres, one pixel inside the right and bottom edges.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(PlatformColors::fieldOutline, 1));
+        painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), radius, radius);
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void RoundedField::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 } // namespace brevoria
