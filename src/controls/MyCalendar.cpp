@@ -2,6 +2,7 @@
 
 #include "controls/DayButton.h"
 #include "controls/PlatformColors.h"
+#include "controls/WidgetColor.h"
 #include "core/Resources.h"
 
 #include <QComboBox>
@@ -11,15 +12,6 @@
 #include <QLocale>
 
 namespace brevoria {
-
-namespace {
-void setBackground(QWidget* panel, const QColor& color) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, color);
-    panel->setPalette(p);
-    panel->setAutoFillBackground(true);
-}
-} // namespace
 
 MyCalendar::MyCalendar(const QString& title, QWidget* owner, bool modal, QDate initial)
     : QDialog(owner), date(initial) {
@@ -37,7 +29,7 @@ MyCalendar::MyCalendar(const QString& title, QWidget* owner, bool modal, QDate i
 
     auto* content = new QWidget(this);
     content->setGeometry(0, 0, 240, 300);
-    setBackground(content, PlatformColors::calendarBackground);
+    WidgetColor::setBackground(content, PlatformColors::calendarBackground);
 
     month = new QComboBox(content);
     month->addItems(months.mid(0, 12));
@@ -53,7 +45,7 @@ MyCalendar::MyCalendar(const QString& title, QWidget* owner, bool modal, QDate i
     setFixedSize(240, 300);
     pnlCal = new QWidget(content);
     pnlCal->setGeometry(0, 43, 240, 257);
-    setBackground(pnlCal, PlatformColors::calendarGridBackground);
+    WidgetColor::setBackground(pnlCal, PlatformColors::calendarGridBackground);
 
     drawCalendar(month->currentIndex() + 1, date.year());
 
@@ -98,9 +90,7 @@ void MyCalendar::drawCalendar(int m, int y) {
         button->set_ColorBottom(QColor(7, 121, 180));
         button->set_RollOverColorTop(QColor(7, 121, 180));
         button->set_RollOverColorBottom(QColor(13, 158, 231));
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, QColor(255, 255, 255));
-        button->setPalette(p);
+        WidgetColor::set(button, QPalette::Button, QColor(255, 255, 255));
         connect(button, &QPushButton::clicked, this, [this, d] { dayClicked(d); });
         button->show();
         if (c == 7) {

@@ -1,6 +1,7 @@
 #include "controls/MyCoolorButton.h"
 
 #include "controls/PlatformColors.h"
+#include "controls/WidgetColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,9 +20,7 @@ MyCoolorButton::MyCoolorButton(const QString& text, QWidget* parent) : QPushButt
 }
 
 void MyCoolorButton::setForeground(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
-    setPalette(p);
+    WidgetColor::set(this, QPalette::ButtonText, color);
 }
 
 QColor MyCoolorButton::foreground() const {

@@ -2,6 +2,7 @@
 
 #include "controls/PlatformColors.h"
 #include "controls/UiFont.h"
+#include "controls/WidgetColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,9 +26,7 @@ QFont MyMenuButton::sansSerif13() {
 }
 
 void MyMenuButton::setForeground(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
-    setPalette(p);
+    WidgetColor::set(this, QPalette::ButtonText, color);
 }
 
 QColor MyMenuButton::foreground() const {

@@ -1,6 +1,7 @@
 #include "controls/jtButton.h"
 
 #include "controls/PlatformColors.h"
+#include "controls/WidgetColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,9 +19,7 @@ jtButton::jtButton(const QString& text, QWidget* parent) : QPushButton(text, par
 }
 
 void jtButton::setForeground(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
-    setPalette(p);
+    WidgetColor::set(this, QPalette::ButtonText, color);
 }
 
 QColor jtButton::foreground() const {

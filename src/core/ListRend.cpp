@@ -1,6 +1,7 @@
 #include "core/ListRend.h"
 
 #include "controls/PlatformColors.h"
+#include "controls/WidgetColor.h"
 #include "core/ListRendDelegate.h"
 #include "core/Resources.h"
 
@@ -18,10 +19,8 @@ ListRend* ListRend::getListCellRendererComponent(QListView* /*list*/, const QStr
     setText(value);
     bSelect = isSelected;
     resize(100, 30);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText,
-               isSelected ? PlatformColors::sectionButtonText : PlatformColors::black);
-    setPalette(p);
+    WidgetColor::set(this, QPalette::WindowText,
+                     isSelected ? PlatformColors::sectionButtonText : PlatformColors::black);
     static const QMap<QString, QString> icons = {{"Invoices", "invoices.png"},
                                                  {"Customers", "customers.png"},
                                                  {"Products", "items.png"},

@@ -1,6 +1,7 @@
 #include "core/Theme.h"
 
 #include "controls/ColorPanel.h"
+#include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "core/DatabaseError.h"
 #include "core/conn.h"
@@ -19,12 +20,6 @@ struct Slot {
     const char* column;
     QColor* color;
 };
-
-void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(role, color);
-    widget->setPalette(p);
-}
 
 } // namespace
 
@@ -58,11 +53,10 @@ void Theme::SetMyTheme(ColorPanel* headerBand, QLabel* headerLabel, QWidget* bod
         headerBand->setColor2(pcHeaderBackground);
         headerBand->setColor3(pcHeaderBackground);
         if (headerLabel)
-            setRole(headerLabel, QPalette::WindowText, pcHeaderForeground);
+            WidgetColor::set(headerLabel, QPalette::WindowText, pcHeaderForeground);
     } else if (headerLabel) {
-        setRole(headerLabel, QPalette::Window, pcHeaderBackground);
-        headerLabel->setAutoFillBackground(true);
-        setRole(headerLabel, QPalette::WindowText, pcHeaderForeground);
+        WidgetColor::setBackground(headerLabel, pcHeaderBackground);
+        WidgetColor::set(headerLabel, QPalette::WindowText, pcHeaderForeground);
     }
     if (!body)
         return;
@@ -72,15 +66,14 @@ void Theme::SetMyTheme(ColorPanel* headerBand, QLabel* headerLabel, QWidget* bod
         panel->setColor2(pcFormBackground);
         panel->setColor3(pcFormBackground);
     } else {
-        setRole(body, QPalette::Window, pcFormBackground);
-        body->setAutoFillBackground(true);
+        WidgetColor::setBackground(body, pcFormBackground);
     }
 
     const QList<QWidget*> children = body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
         if (auto* label = qobject_cast<QLabel*>(child)) {
             if (label->text() != exceptedLabelText)
-                setRole(label, QPalette::WindowText, pcFormForeground);
+                WidgetColor::set(label, QPalette::WindowText, pcFormForeground);
         } else if (auto* button = qobject_cast<jtButton*>(child)) {
             button->set_ColorBottom(pcButtonBottomColor);
             button->set_RollOverColorTop(pcButtonTopColor);

@@ -3,6 +3,8 @@
 #include "controls/ColorPanel.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
+#include "controls/WidgetColor.h"
+#include "controls/WindowPlacement.h"
 #include "controls/jtButton.h"
 #include "core/DatabaseError.h"
 #include "core/Resources.h"
@@ -18,13 +20,12 @@
 #include "editors/frmAddTax.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <exception>
 #include <optional>
@@ -44,9 +45,7 @@ bool openEditor(QWidget* owner, const QString& action, std::optional<int> id) {
     if (id)
         Dialog::piID = *id;
     Dialog dialog(owner, true); // sizes itself while it is built
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        dialog.move(screen->availableGeometry().center() -
-                    QPoint(dialog.width() / 2, dialog.height() / 2));
+    WindowPlacement::centreOnScreen(&dialog);
     dialog.exec();
     return Dialog::bOK;
 }
@@ -150,12 +149,6 @@ const View* findView(const QString& key) {
     return nullptr;
 }
 
-void setBackground(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
 } // namespace
 
 frmData::frmData(QWidget* owner) {
@@ -211,7 +204,7 @@ jtButton* frmData::toolButton(const QString& text, const QString& icon) {
 void frmData::initComponents(QWidget* owner) {
     panel = new QWidget(owner);
     panel->setObjectName(QStringLiteral("pnlData"));
-    setBackground(panel, QColor(255, 255, 255));
+    WidgetColor::setBackground(panel, QColor(255, 255, 255));
     pnlData = panel;
 
     colorPanel2 = new ColorPanel(panel);

@@ -1,15 +1,14 @@
 #include "core/msgbox.h"
 
 #include "controls/UiFont.h"
+#include "controls/WindowPlacement.h"
 #include "controls/jtButton.h"
 #include "core/Resources.h"
 #include "core/Theme.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace brevoria {
 
@@ -87,11 +86,7 @@ void msgbox::btnCancelActionPerformed() {
 }
 
 void msgbox::centreOnScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    WindowPlacement::centreOnScreen(this);
 }
 
 bool msgbox::ask(QWidget* owner, const QString& message) {

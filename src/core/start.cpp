@@ -3,6 +3,7 @@
 #include "controls/ColorPanel.h"
 #include "controls/MyMenuButton.h"
 #include "controls/UiFont.h"
+#include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "core/Resources.h"
 #include "core/Services.h"
@@ -39,24 +40,11 @@ void flat(ColorPanel* panel, const QColor& color) {
     panel->setColor3(color);
 }
 
-void background(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-void textColor(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
 // A one-pixel line border around a panel: the panel sits inside a holder
 // whose own colour shows around it.
 QWidget* bordered(ColorPanel* panel, const QColor& edge, QWidget* parent) {
     auto* holder = new QWidget(parent);
-    background(holder, edge);
+    WidgetColor::setBackground(holder, edge);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
@@ -104,15 +92,15 @@ QWidget* start::buildTitleBand() {
     colorPanel3 = new ColorPanel;
     colorPanel3->setObjectName(QStringLiteral("colorPanel3"));
     flat(colorPanel3, kTitleBlue);
-    background(colorPanel3, kTitleBlue);
+    WidgetColor::setBackground(colorPanel3, kTitleBlue);
     lblCaption = new QLabel(QStringLiteral("B"), colorPanel3);
     lblCaption->setFont(UiFont::make(QStringLiteral("Tahoma"), 24, true));
-    textColor(lblCaption, QColor(179, 231, 248));
+    WidgetColor::set(lblCaption, QPalette::WindowText, QColor(179, 231, 248));
     lblCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCaption->setMinimumHeight(30);
     lblCaption1 = new QLabel(QStringLiteral("REVORIA "), colorPanel3);
     lblCaption1->setFont(UiFont::make(QStringLiteral("Tahoma"), 14, true));
-    textColor(lblCaption1, QColor(204, 204, 204));
+    WidgetColor::set(lblCaption1, QPalette::WindowText, QColor(204, 204, 204));
     lblCaption1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* row = new QHBoxLayout(colorPanel3);
     row->setContentsMargins(kMargin, 0, 0, 0);
@@ -128,12 +116,12 @@ QWidget* start::buildLeftColumn() {
     colorPanel1 = new ColorPanel(this);
     colorPanel1->setObjectName(QStringLiteral("colorPanel1"));
     flat(colorPanel1, kColumn);
-    background(colorPanel1, kColumn);
+    WidgetColor::setBackground(colorPanel1, kColumn);
 
     jLabel1 = new QLabel(QStringLiteral("Menu"), colorPanel1);
     jLabel1->setObjectName(QStringLiteral("jLabel1"));
     jLabel1->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, true));
-    textColor(jLabel1, Qt::white);
+    WidgetColor::set(jLabel1, QPalette::WindowText, Qt::white);
     // The icon sits before the text: a small rich-text row keeps both in one label.
     jLabel1->setTextFormat(Qt::RichText);
     jLabel1->setText(QStringLiteral("<img src=\"%1\" width=\"32\" height=\"32\" "
@@ -142,12 +130,12 @@ QWidget* start::buildLeftColumn() {
     jLabel1->setFixedWidth(186);
 
     jPanel1 = new QWidget(colorPanel1);
-    background(jPanel1, Qt::white);
+    WidgetColor::setBackground(jPanel1, Qt::white);
     jPanel1->setFixedSize(173, 2);
 
     jPanel3 = new QWidget(colorPanel1);
     jPanel3->setObjectName(QStringLiteral("jPanel3"));
-    background(jPanel3, kColumn);
+    WidgetColor::setBackground(jPanel3, kColumn);
     jPanel3->setFixedSize(188, 204);
     auto* buttons = new QVBoxLayout(jPanel3);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -165,9 +153,7 @@ QWidget* start::buildLeftColumn() {
     sectionTextColor = menuOffers->foreground();
     const QFont sectionFont = UiFont::make(QStringLiteral("SansSerif"), 12, false);
     const auto colour = [](MyMenuButton* button, const QColor& color) {
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, color);
-        button->setPalette(p);
+        WidgetColor::set(button, QPalette::Button, color);
     };
     colour(menuInvoices, QColor(153, 255, 153));
     for (MyMenuButton* b : {menuProducts.data(), menuCustomers.data(), menuPayMethod.data(),
@@ -242,7 +228,7 @@ QWidget* start::buildWelcomeBox() {
     jLabel2 = new QLabel(QStringLiteral("Brevoria v1.21"), colorPanel6);
     jLabel2->setObjectName(QStringLiteral("jLabel2"));
     jLabel2->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, false));
-    textColor(jLabel2, Qt::white);
+    WidgetColor::set(jLabel2, QPalette::WindowText, Qt::white);
     jLabel2->setAlignment(Qt::AlignCenter);
     jLabel2->setGeometry(37, 210, 305, 25);
 
@@ -254,21 +240,21 @@ QWidget* start::buildWelcomeBox() {
 
 void start::initComponents() {
     setObjectName(QStringLiteral("start"));
-    background(this, kContents);
+    WidgetColor::setBackground(this, kContents);
 
     QWidget* titleBand = buildTitleBand();
 
     colorPanel4 = new ColorPanel;
     colorPanel4->setObjectName(QStringLiteral("colorPanel4"));
     flat(colorPanel4, kTitleBlue);
-    background(colorPanel4, QColor(47, 56, 65));
+    WidgetColor::setBackground(colorPanel4, QColor(47, 56, 65));
     QWidget* topBand = bordered(colorPanel4, kBandEdge, this);
 
     QWidget* leftColumn = buildLeftColumn();
 
     pnlContents = new QWidget(this);
     pnlContents->setObjectName(QStringLiteral("pnlContents"));
-    background(pnlContents, kContents);
+    WidgetColor::setBackground(pnlContents, kContents);
     pnlContents->setMinimumSize(0, 0);
     auto* contentsLayout = new QVBoxLayout(pnlContents);
     contentsLayout->setContentsMargins(0, 0, 0, 0);

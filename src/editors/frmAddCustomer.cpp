@@ -1,6 +1,7 @@
 #include "editors/frmAddCustomer.h"
 
 #include "controls/ColorPanel.h"
+#include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
 #include "core/Theme.h"
@@ -31,9 +32,7 @@ void frmAddCustomer::initComponents() {
 
     const auto field = [this](const char* name, const QRect& bounds) {
         auto* box = place(new myTextBox(pnl), name, bounds);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, QColor(0, 78, 145));
-        box->setPalette(palette);
+        WidgetColor::set(box, QPalette::Text, QColor(0, 78, 145));
         return box;
     };
     jLabel6 = caption(pnl, "jLabel6", QStringLiteral("Customer code:"), {10, 40, 90, 20});

@@ -1,6 +1,7 @@
 #include "editors/frmAddItems.h"
 
 #include "controls/MyDecimalField.h"
+#include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
 #include "core/Theme.h"
@@ -29,11 +30,6 @@ std::optional<QString> priceText(double value) {
     return func::twoDecimals(value);
 }
 
-void setTextColor(QWidget* field, const QColor& color) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, color);
-    field->setPalette(palette);
-}
 } // namespace
 
 frmAddItems::frmAddItems(QWidget* owner, bool modal)
@@ -84,22 +80,20 @@ void frmAddItems::initComponents() {
     const QColor captionColor(204, 204, 204);
     const auto captionLabel = [&](const char* name, const QString& text) {
         QLabel* label = caption(pnl, name, text, {});
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, captionColor);
-        label->setPalette(palette);
+        WidgetColor::set(label, QPalette::WindowText, captionColor);
         return label;
     };
     const QColor fieldColor(2, 87, 136);
     const auto textBox = [&](const char* name) {
         auto* box = new myTextBox(pnl);
         box->setObjectName(QLatin1String(name));
-        setTextColor(box, fieldColor);
+        WidgetColor::set(box, QPalette::Text, fieldColor);
         return box;
     };
     const auto decimalField = [&](const char* name) {
         auto* field = new MyDecimalField(pnl);
         field->setObjectName(QLatin1String(name));
-        setTextColor(field, fieldColor);
+        WidgetColor::set(field, QPalette::Text, fieldColor);
         field->installEventFilter(this);
         return field;
     };
@@ -131,7 +125,7 @@ void frmAddItems::initComponents() {
     tbDescription = new QPlainTextEdit(pnl);
     tbDescription->setObjectName(QStringLiteral("tbDescription"));
     tbDescription->setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTextColor(tbDescription, fieldColor);
+    WidgetColor::set(tbDescription, QPalette::Text, fieldColor);
     // Reached by the mouse only: the keyboard order skips it.
     tbDescription->setFocusPolicy(Qt::ClickFocus);
 

@@ -1,6 +1,7 @@
 #include "editors/frmAddSignature.h"
 
 #include "controls/ColorPanel.h"
+#include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
 #include "core/Theme.h"
@@ -38,9 +39,7 @@ void frmAddSignature::initComponents() {
     // Several lines, stored with their line breaks; Enter breaks the line.
     tbSignature = place(new QPlainTextEdit(pnl), "tbSignature", {140, 100, 310, 130});
     tbSignature->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QPalette palette = tbSignature->palette();
-    palette.setColor(QPalette::Text, QColor(2, 87, 136));
-    tbSignature->setPalette(palette);
+    WidgetColor::set(tbSignature, QPalette::Text, QColor(2, 87, 136));
 
     btnOK1 = place(new jtButton(QStringLiteral("OK"), pnl), "btnOK1", {270, 240, 86, 23});
     connect(btnOK1, &QPushButton::clicked, this, &frmAddSignature::btnOK1ActionPerformed);
