@@ -2,12 +2,12 @@
 // rows: (a) stepping the view's statement through the SQLite C API, (b) the
 // grid fill, (c) a whole section switch with the grid's layout.
 #include "TestDatabase.h"
+#include "app/frmData.h"
+#include "app/start.h"
+#include "base/_var.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
-#include "core/_var.h"
-#include "core/conn.h"
-#include "core/frmData.h"
-#include "core/start.h"
+#include "db/conn.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Shows the prototype main window on its own.
-#include "core/NewJFrame.h"
+#include "app/NewJFrame.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

@@ -3,10 +3,10 @@
 //                               frmAddCustomer|frmAddItems> [INSERT | UPDATE <id>]
 // Without a mode the editor opens as the record list never opens it: nothing
 // is loaded and OK writes nothing.
-#include "core/DatabaseError.h"
-#include "core/PropertiesFile.h"
-#include "core/Theme.h"
-#include "core/_var.h"
+#include "base/DatabaseError.h"
+#include "base/PropertiesFile.h"
+#include "base/_var.h"
+#include "config/Theme.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"

@@ -1,5 +1,5 @@
-#include "core/Main.h"
-#include "core/start.h"
+#include "app/Main.h"
+#include "app/start.h"
 
 #include <QApplication>
 

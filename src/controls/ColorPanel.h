@@ -19,6 +19,8 @@ public:
     QColor getColor2() const { return color2; }
     void setColor3(const QColor& color) { color3 = color; }
     QColor getColor3() const { return color3; }
+    // All three stops: a flat panel.
+    void setColors(const QColor& color) { color1 = color2 = color3 = color; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

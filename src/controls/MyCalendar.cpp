@@ -1,9 +1,10 @@
 #include "controls/MyCalendar.h"
 
+#include "base/Resources.h"
 #include "controls/DayButton.h"
 #include "controls/PlatformColors.h"
+#include "controls/ProgramColors.h"
 #include "controls/WidgetColor.h"
-#include "core/Resources.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -86,10 +87,8 @@ void MyCalendar::drawCalendar(int m, int y) {
         auto* button = new DayButton(d, pnlCal);
         button->setGeometry(10 + 30 * (c - 1), 30 + 30 * r, 25, 25);
         button->set_RoundIndex(2);
-        button->set_ColorTop(QColor(13, 158, 231));
-        button->set_ColorBottom(QColor(7, 121, 180));
-        button->set_RollOverColorTop(QColor(7, 121, 180));
-        button->set_RollOverColorBottom(QColor(13, 158, 231));
+        button->setColors(ButtonColors::reversedRollOver(
+            ProgramColors::dayTop, ProgramColors::dayBottom, button->foreground()));
         WidgetColor::set(button, QPalette::Button, QColor(255, 255, 255));
         connect(button, &QPushButton::clicked, this, [this, d] { dayClicked(d); });
         button->show();

@@ -1,6 +1,6 @@
 #include "controls/MyDecimalField.h"
 
-#include "core/func.h"
+#include "base/func.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

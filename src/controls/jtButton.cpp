@@ -107,4 +107,16 @@ void jtButton::leaveEvent(QEvent* event) {
     update();
 }
 
+void jtButton::setColors(const ButtonColors& colors) {
+    startColor = colors.top;
+    endColor = colors.bottom;
+    startRollOverColor = colors.rollOverTop;
+    endRollOverColor = colors.rollOverBottom;
+    setForeground(colors.text);
+}
+
+ButtonColors jtButton::colors() const {
+    return {startColor, endColor, startRollOverColor, endRollOverColor, foreground()};
+}
+
 } // namespace brevoria

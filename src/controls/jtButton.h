@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ButtonColors.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QString>
@@ -31,6 +33,10 @@ public:
     int get_RoundIndex() const { return iRound; }
     void set_Style(const QString& style) { iStyle = style; }
     QString get_Style() const { return iStyle; }
+
+    // Face, roll-over and text colours in one call.
+    void setColors(const ButtonColors& colors);
+    ButtonColors colors() const;
 
     // A text the button carries for its action listeners.
     void setActionCommand(const QString& command) { actionCommand = command; }

@@ -1,22 +1,14 @@
 #include "editors/MasterDataEditor.h"
 
-#include "controls/UiFont.h"
-#include "core/DatabaseError.h"
-#include "core/Resources.h"
-#include "core/_sql.h"
-#include "core/conn.h"
-#include "core/msgbox.h"
+#include "base/DatabaseError.h"
+#include "base/Guard.h"
+#include "db/_sql.h"
+#include "db/conn.h"
+#include "dialogs/msgbox.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QIcon>
-#include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QShortcut>
 #include <utility>
 
 namespace brevoria {
@@ -26,15 +18,12 @@ const QString kCondition = QStringLiteral(" WHERE ID = ?");
 }
 
 MasterDataEditor::MasterDataEditor(QWidget* owner, bool modal, Parameters parameters)
-    : QDialog(owner), params(parameters) {
-    setModal(modal);
-    setWindowTitle(QString());
-}
+    : DialogBase(owner, modal), params(parameters) {}
 
 void MasterDataEditor::finishConstruction() {
     evenCaptions();
     clearDefaultButtons();
-    setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
+    applyWindowIcon();
     SetMyTheme();
     LoadData();
     initCloseListener();
@@ -53,14 +42,13 @@ void MasterDataEditor::loadColumns(const QString& table, const QList<Field>& fie
                                                             {QString::number(params.piID)})
                                            .value_or(QString()));
     } catch (const DatabaseError& e) {
-        qCCritical(logCategory()).noquote() << e.message();
+        Guard::log(logCategory(), e);
     }
 }
 
 void MasterDataEditor::initCloseListener() {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &MasterDataEditor::reject);
+    // Escape closes without saving and leaves the saved flag as it was.
+    setEscapeHandler([this] { reject(); });
 }
 
 void MasterDataEditor::save() {
@@ -78,7 +66,7 @@ void MasterDataEditor::save() {
         _sql().InesrtUpdateData(writeTable(), columns, values, params.psActionSQL, kCondition,
                                 {QString::number(params.piID)});
     } catch (const DatabaseError& e) {
-        qCCritical(logCategory()).noquote() << e.message();
+        Guard::log(logCategory(), e);
         return;
     }
     params.bOK = true;
@@ -87,10 +75,6 @@ void MasterDataEditor::save() {
 
 void MasterDataEditor::cancel() {
     params.bOK = false;
-    done(Rejected);
-}
-
-void MasterDataEditor::reject() {
     done(Rejected);
 }
 
@@ -120,45 +104,6 @@ void MasterDataEditor::setFieldText(QWidget* field, const QString& text) {
         line->setText(text);
     else if (auto* area = qobject_cast<QPlainTextEdit*>(field))
         area->setPlainText(text);
-}
-
-QLabel* MasterDataEditor::caption(QWidget* parent, const char* name, const QString& text,
-                                  const QRect& bounds) {
-    auto* label = place(new QLabel(text, parent), name, bounds);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    captions << label;
-    return label;
-}
-
-void MasterDataEditor::evenCaptions() {
-    // The bounds are fixed; where the platform's label font is wider than
-    // they allow, a smaller size keeps the captions whole.
-    if (captions.isEmpty())
-        return;
-    QFont font = captions.first()->font();
-    int pixels = QFontInfo(font).pixelSize();
-    const auto fits = [&] {
-        for (const QLabel* label : std::as_const(captions))
-            if (label->width() > 0 &&
-                QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-                return false;
-        return true;
-    };
-    while (pixels > 8 && !fits())
-        font.setPixelSize(--pixels);
-    for (QLabel* label : std::as_const(captions))
-        label->setFont(font);
-}
-
-QFont MasterDataEditor::tahoma(int pixelSize, bool bold, bool italic) {
-    return UiFont::make(QStringLiteral("Tahoma"), pixelSize, bold, italic);
-}
-
-void MasterDataEditor::clearDefaultButtons() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 }
 
 } // namespace brevoria

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
-#include <QFont>
+#include "dialogs/DialogBase.h"
+
 #include <QList>
-#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -18,12 +17,8 @@ namespace brevoria {
 //
 // Closing (OK, Cancel, Escape, the close control) ends exec(); the opener
 // owns the dialog (a stack object, or delete it after exec()).
-class MasterDataEditor : public QDialog {
+class MasterDataEditor : public DialogBase {
     Q_OBJECT
-public:
-    // Escape and the window's close control: closes, saved flag untouched.
-    void reject() override;
-
 protected:
     // References to the concrete class's own class-wide parameters.
     struct Parameters {
@@ -76,26 +71,7 @@ protected:
     static QString fieldText(const QWidget* field);
     static void setFieldText(QWidget* field, const QString& text);
 
-    // Leaves Enter to the fields' focus keys instead of pressing a button.
-    void clearDefaultButtons();
-
-    // Names a control after its field and puts it at absolute bounds.
-    template <class W> static W* place(W* widget, const char* name, const QRect& bounds) {
-        widget->setObjectName(QLatin1String(name));
-        widget->setGeometry(bounds);
-        return widget;
-    }
-    // A right-aligned caption label.
-    QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds);
-    static QFont tahoma(int pixelSize, bool bold, bool italic = false);
-
     Parameters params;
-
-private:
-    // Gives every caption the size of the smallest one, so they match.
-    void evenCaptions();
-
-    QList<QLabel*> captions;
 };
 
 } // namespace brevoria

@@ -1,10 +1,11 @@
 #include "editors/frmAddCustomer.h"
 
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
-#include "core/Theme.h"
+#include "dialogs/ThemeRule.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -67,7 +68,7 @@ void frmAddCustomer::resizeEvent(QResizeEvent* event) {
 }
 
 void frmAddCustomer::SetMyTheme() {
-    Theme::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("Customer"));
+    ThemeRule::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("Customer"));
 }
 
 bool frmAddCustomer::validate() {

@@ -1,12 +1,15 @@
 #include "editors/frmAddItems.h"
 
+#include "base/_var.h"
+#include "base/func.h"
+#include "config/Theme.h"
 #include "controls/MyDecimalField.h"
+#include "controls/PlatformColors.h"
+#include "controls/ProgramColors.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
-#include "core/Theme.h"
-#include "core/_var.h"
-#include "core/func.h"
+#include "dialogs/ThemeRule.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -134,11 +137,8 @@ void frmAddItems::initComponents() {
     btnCancel = new jtButton(QStringLiteral("CANCEL"), pnl);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     for (jtButton* button : {btnOK, btnCancel}) {
-        button->setForeground(QColor(255, 255, 255));
-        button->set_ColorBottom(QColor(52, 73, 94));
-        button->set_ColorTop(QColor(70, 105, 140));
-        button->set_RollOverColorBottom(QColor(70, 105, 140));
-        button->set_RollOverColorTop(QColor(52, 73, 94));
+        button->setColors(ButtonColors::reversedRollOver(
+            ProgramColors::slateLight, ProgramColors::slate, PlatformColors::white));
     }
     connect(btnOK, &QPushButton::clicked, this, &frmAddItems::btnOKActionPerformed);
     connect(btnCancel, &QPushButton::clicked, this, &frmAddItems::btnCancelActionPerformed);
@@ -190,7 +190,7 @@ void frmAddItems::initComponents() {
 void frmAddItems::SetMyTheme() {
     // No band: the title label "PRODUCT" takes the header colours and, as
     // the excepted text, keeps them when the body's labels are themed.
-    Theme::SetMyTheme(nullptr, lblHeader, pnl, QStringLiteral("PRODUCT"));
+    ThemeRule::SetMyTheme(nullptr, lblHeader, pnl, QStringLiteral("PRODUCT"));
 }
 
 void frmAddItems::LoadData() {

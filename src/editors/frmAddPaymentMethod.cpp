@@ -1,9 +1,10 @@
 #include "editors/frmAddPaymentMethod.h"
 
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
-#include "core/Theme.h"
+#include "dialogs/ThemeRule.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -40,7 +41,7 @@ void frmAddPaymentMethod::initComponents() {
 }
 
 void frmAddPaymentMethod::SetMyTheme() {
-    Theme::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("Customer"));
+    ThemeRule::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("Customer"));
 }
 
 QString frmAddPaymentMethod::readTable() const {

@@ -1,10 +1,11 @@
 #include "editors/frmAddSignature.h"
 
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
-#include "core/Theme.h"
+#include "dialogs/ThemeRule.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -50,7 +51,7 @@ void frmAddSignature::initComponents() {
 }
 
 void frmAddSignature::SetMyTheme() {
-    Theme::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("PRODUCT"));
+    ThemeRule::SetMyTheme(pnlHeader, lblHeader, pnl, QStringLiteral("PRODUCT"));
 }
 
 QString frmAddSignature::readTable() const {

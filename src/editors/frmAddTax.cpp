@@ -1,11 +1,12 @@
 #include "editors/frmAddTax.h"
 
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/MyCoolorButton.h"
 #include "controls/MyDecimalField.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
-#include "core/Theme.h"
+#include "dialogs/ThemeRule.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -57,7 +58,7 @@ void frmAddTax::initComponents() {
 void frmAddTax::SetMyTheme() {
     // No band passed: the title label takes the header colours, but it is
     // transparent, so only its text colour shows.
-    Theme::SetMyTheme(nullptr, lblHeader, pnl, QStringLiteral("PRODUCT"));
+    ThemeRule::SetMyTheme(nullptr, lblHeader, pnl, QStringLiteral("PRODUCT"));
     lblHeader->setAutoFillBackground(false);
 }
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "base/PlainTableModel.h"
 #include "controls/ColorTable.h"
 #include "controls/ColorTableCellRenderer.h"
 #include "controls/ColorTableHeader.h"
@@ -6,8 +7,7 @@
 #include "controls/ForcedListSelectionModel.h"
 #include "controls/PlatformColors.h"
 #include "controls/jtGrid.h"
-#include "core/PlainTableModel.h"
-#include "core/conn.h"
+#include "db/conn.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,9 +1,9 @@
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/MyCoolorButton.h"
 #include "controls/MyMenuButton.h"
 #include "controls/PlatformColors.h"
 #include "controls/jtButton.h"
-#include "core/Theme.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -59,6 +59,14 @@ public:
     QWidget* control = nullptr;
     QImage image;
 };
+
+// What the dialogs' theme rule gives every jtButton of a body.
+void themeButtons(QWidget& body) {
+    for (jtButton* button : body.findChildren<jtButton*>(Qt::FindDirectChildrenOnly))
+        button->setColors({Theme::pcButtonTopColor, Theme::pcButtonBottomColor,
+                           Theme::pcButtonTopColor, Theme::pcButtonTopColor,
+                           Theme::pcButtonForeground});
+}
 
 } // namespace
 
@@ -195,7 +203,7 @@ void TestPainted::pressedFaceWhateverTheTheme() {
         button = host.add(new MyCoolorButton(QStringLiteral("OK")), QSize(100, 30));
     else
         button = host.add(new jtButton(QStringLiteral("OK")), QSize(100, 30));
-    Theme::SetMyTheme(nullptr, nullptr, &host.window, QString());
+    themeButtons(host.window);
     QVERIFY(host.show());
     const QColor normal = host.pixel(12, 15);
     QVERIFY(!near(normal, kPressed));
@@ -236,7 +244,7 @@ void TestPainted::jtButtonFocusTextColours() {
     other->setGeometry(150, 10, 100, 24);
     const QColor keep = Theme::pcButtonForeground;
     Theme::pcButtonForeground = QColor(1, 2, 3);
-    Theme::SetMyTheme(nullptr, nullptr, &host.window, QString());
+    themeButtons(host.window);
     Theme::pcButtonForeground = keep;
     QCOMPARE(button->foreground(), QColor(1, 2, 3));
 

@@ -3,10 +3,10 @@
 #include "LogCapture.h"
 #include "TestDatabase.h"
 
+#include "base/_var.h"
 #include "controls/MyDecimalField.h"
-#include "core/SqlConnection.h"
-#include "core/SqlStatement.h"
-#include "core/_var.h"
+#include "db/SqlConnection.h"
+#include "db/SqlStatement.h"
 #include "editors/frmAddItems.h"
 
 #include <QLineEdit>

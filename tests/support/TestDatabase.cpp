@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 
-#include "core/SqlConnection.h"
-#include "core/SqlStatement.h"
-#include "core/_sql.h"
-#include "core/_var.h"
-#include "core/conn.h"
+#include "base/_var.h"
+#include "db/SqlConnection.h"
+#include "db/SqlStatement.h"
+#include "db/_sql.h"
+#include "db/conn.h"
 
 #include <QDir>
 

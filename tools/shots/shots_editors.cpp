@@ -2,11 +2,11 @@
 // seeded row, in the new database's theme and in a second stored theme.
 #include "ShotRegistry.h"
 
-#include "core/SqlConnection.h"
-#include "core/Theme.h"
-#include "core/_sql.h"
-#include "core/_var.h"
-#include "core/conn.h"
+#include "base/_var.h"
+#include "config/Theme.h"
+#include "db/SqlConnection.h"
+#include "db/_sql.h"
+#include "db/conn.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"

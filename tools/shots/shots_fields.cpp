@@ -7,7 +7,7 @@
 #include "controls/MyDecimalField.h"
 #include "controls/jtGrid.h"
 #include "controls/myTextBox.h"
-#include "core/conn.h"
+#include "db/conn.h"
 
 #include <QLabel>
 #include <QScrollArea>

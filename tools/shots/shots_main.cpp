@@ -1,10 +1,10 @@
 #include "ShotRegistry.h"
 
+#include "app/NewJFrame.h"
+#include "app/frmData.h"
+#include "app/start.h"
 #include "controls/MyMenuButton.h"
-#include "core/NewJFrame.h"
-#include "core/_sql.h"
-#include "core/frmData.h"
-#include "core/start.h"
+#include "db/_sql.h"
 
 #include <QApplication>
 #include <QStringList>

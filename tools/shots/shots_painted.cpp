@@ -1,11 +1,12 @@
 #include "ShotRegistry.h"
 
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/MyCoolorButton.h"
 #include "controls/MyMenuButton.h"
 #include "controls/jtButton.h"
-#include "core/Theme.h"
-#include "core/msgbox.h"
+#include "dialogs/ThemeRule.h"
+#include "dialogs/msgbox.h"
 
 #include <QLabel>
 #include <array>
@@ -74,7 +75,7 @@ const shots::Registration buttons("painted-buttons", [] {
     caption(QStringLiteral("jtButton style 1"), &panel, 10, 10);
     auto* themed = new jtButton(QStringLiteral("Themed"), &panel);
     themed->setGeometry(290, 10, 100, 26);
-    Theme::SetMyTheme(nullptr, nullptr, &panel, QString());
+    ThemeRule::SetMyTheme(nullptr, nullptr, &panel, QString());
     auto* plain = new jtButton(&panel);
     plain->setGeometry(180, 10, 100, 26);
     auto* pressed = new jtButton(QStringLiteral("Pressed"), &panel);

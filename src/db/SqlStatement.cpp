@@ -1,0 +1,130 @@
+#include "db/SqlStatement.h"
+
+#include "base/DatabaseError.h"
+#include "db/SqlConnection.h"
+
+#include <QLocale>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace brevoria {
+
+SqlStatement::SqlStatement(SqlConnection& connection, const QString& sql)
+    : m_connection(connection) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()),
+                                      &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw DatabaseError(connection.lastError());
+    }
+    if (!m_stmt)
+        throw DatabaseError(QStringLiteral("Empty statement"));
+}
+
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void SqlStatement::bindTexts(const QStringList& values, int firstIndex) {
+    const int count = sqlite3_bind_parameter_count(m_stmt);
+    for (int i = 0; i < values.size(); ++i) {
+        const int index = firstIndex + i;
+        if (index > count)
+            throw DatabaseError(
+                QStringLiteral(
+                    "Parameter index out of range (%1 > number of parameters, which is %2).")
+                    .arg(index)
+                    .arg(count));
+        // Always text, never NULL: an empty field is stored as an empty text.
+        const QByteArray utf8 = values[i].toUtf8();
+        const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData() ? utf8.constData() : "",
+                                         int(utf8.size()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(m_connection.lastError());
+    }
+}
+
+bool SqlStatement::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DatabaseError(m_connection.lastError());
+}
+
+void SqlStatement::run() {
+    while (next()) {
+    }
+}
+
+int SqlStatement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+QString SqlStatement::columnName(int index) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
+}
+
+int SqlStatement::columnIndex(const QString& name) const {
+    const QString wanted = name.trimmed();
+    for (int i = 0; i < columnCount(); ++i)
+        if (columnName(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant SqlStatement::value(int index) const {
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_TEXT: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+        return QVariant(QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool SqlStatement::isFloat(int index) const {
+    return sqlite3_column_type(m_stmt, index) == SQLITE_FLOAT;
+}
+
+bool SqlStatement::isNull(int index) const {
+    return sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
+}
+
+QString SqlStatement::text(int index) const {
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(m_stmt, index));
+    case SQLITE_FLOAT: {
+        // Shortest text that reads back as the same double; whole values keep
+        // a ".0" so a stored price still reads as a decimal number.
+        const double v = sqlite3_column_double(m_stmt, index);
+        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
+            return QString::number(v, 'f', 0) + QStringLiteral(".0");
+        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    }
+    default: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+        QString s = QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, index));
+        if (s.isNull())
+            s = QLatin1String("");
+        return s;
+    }
+    }
+}
+
+} // namespace brevoria

@@ -1,0 +1,514 @@
+#include "LogCapture.h"
+#include "ModalScript.h"
+#include "TestDatabase.h"
+#include "app/Services.h"
+#include "app/frmData.h"
+#include "app/start.h"
+#include "base/DatabaseError.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "controls/MyMenuButton.h"
+#include "dialogs/msgbox.h"
+#include "editors/frmAddPaymentMethod.h"
+#include "editors/frmAddTax.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace brevoria;
+
+namespace {
+
+using test::ModalScript;
+
+QPushButton* buttonNamed(QWidget* w, const QString& nameOrText) {
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->objectName() == nameOrText || b->text() == nameOrText)
+            return b;
+    return nullptr;
+}
+
+ModalScript::Step answer(const QString& how, QString* question = nullptr) {
+    return [how, question](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        if (question && msgbox::lbl)
+            *question = msgbox::lbl->text();
+        if (how == "close")
+            w->close();
+        else
+            QTest::mouseClick(buttonNamed(w, how == "yes" ? "btnYes" : "btnNo"), Qt::LeftButton);
+        return true;
+    };
+}
+
+// The fixture: a database, the main window, and a section chosen.
+struct Window {
+    test::TestDatabase db;
+    start window;
+    explicit Window(const QString& key) {
+        window.resize(1280, 800);
+        window.show();
+        choose(key);
+    }
+    void choose(const QString& key) {
+        const QMap<QString, MyMenuButton*> buttons = {{"Offers", start::menuOffers},
+                                                      {"Invoices", start::menuInvoices},
+                                                      {"Products", start::menuProducts},
+                                                      {"Customers", start::menuCustomers},
+                                                      {"PaymentMethods", start::menuPayMethod},
+                                                      {"Tax", start::menuTax},
+                                                      {"Signatures", start::menuSignatures}};
+        buttons.value(key)->click();
+    }
+    frmData* list() const { return frmData::pnlData->findChild<frmData*>(); }
+    ColorTable* grid() const { return list()->grid(); }
+    int rows() const { return grid()->model()->rowCount(); }
+    QVariant cell(int row, int column) const { return grid()->model()->index(row, column).data(); }
+    QPushButton* tool(const QString& name) const {
+        return frmData::pnlData->findChild<QPushButton*>(name);
+    }
+    void select(int row) const {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualRect(grid()->model()->index(row, 1)).center());
+    }
+};
+
+int addDocument(test::TestDatabase& db, int kind, const QString& no, int customer = 1) {
+    if (db.count("SELECT COUNT(*) FROM Customers") == 0)
+        db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer", "1"});
+    return db.insert(
+        "InvoicesZ",
+        {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
+        {no, "12/1/2026", "12/15/2026", QString::number(customer), "1", "1", "1",
+         QString::number(kind)});
+}
+
+void addLine(test::TestDatabase& db, int header, const QString& total, const QString& active) {
+    db.insert("InvoicesS", {"IDZ", "Total", "Active"}, {QString::number(header), total, active});
+}
+
+void addMethods(test::TestDatabase& db, int count) {
+    for (int i = 0; i < count; ++i)
+        db.insert("PaymentMethods", {"Name", "Active"}, {QStringLiteral("M%1").arg(i), "1"});
+}
+
+} // namespace
+
+class tst_frmdata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void views_data();
+    void views();
+    void documentTotalsAndJoins();
+    void rowCountText_data();
+    void rowCountText();
+    void loadFailureShowsTitlesOnly();
+    void deleteAsks_data();
+    void deleteAsks();
+    void deleteKeepsSelectionInRange_data();
+    void deleteKeepsSelectionInRange();
+    void deleteFailureIsLogged();
+    void documentEditorParameters();
+    void updateReselectsRowAfterSave();
+    void doubleClickOnlyInDataView();
+    void masterDataEditorInsertAndEscape();
+    void printHandsOverGridOrDocument();
+    void missingServicesDoNothing();
+    void realCellsInTheLocaleFormat_data();
+    void realCellsInTheLocaleFormat();
+};
+
+void tst_frmdata::cleanup() {
+    Services::reset();
+}
+
+void tst_frmdata::views_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Signatures") << "Signatures"
+                                << "ID;First name;Last name;Signature" << 1;
+    QTest::newRow("Products") << "Products"
+                              << "ID;Code;Name;Net price;Tax(%);Gross price;Currency;Description"
+                              << 2;
+    QTest::newRow("Customers") << "Customers"
+                               << "ID;Code;Name;Street;Postcode;City;Country;IDN" << 2;
+    QTest::newRow("PaymentMethods") << "PaymentMethods"
+                                    << "ID;Name" << 3;
+    QTest::newRow("Tax") << "Tax"
+                         << "ID;Name;Value" << 1;
+    QTest::newRow("Invoices") << "Invoices"
+                              << "ID;No;Date;Date ex;Customer;Payment method;TOTAL" << 1;
+    QTest::newRow("Offers") << "Offers"
+                            << "ID;No;Date;Date ex;Customer;Payment method;TOTAL" << 1;
+}
+
+void tst_frmdata::views() {
+    QFETCH(QString, key);
+    QFETCH(QString, titles);
+    QFETCH(int, rows);
+    auto w = std::make_unique<Window>("Signatures");
+    auto& db = w->db;
+    for (const char* active : {"1", "1", "0"}) {
+        db.insert("items", {"Code", "Name", "NetPrice", "Active"},
+                  {"P", "Product", "12.5", active});
+        db.insert("Customers", {"Code", "Name", "Active"}, {"C", "Customer", active});
+    }
+    db.insert("Tax", {"Name", "Value", "Active"}, {"VAT", "25", "1"});
+    db.insert("Tax", {"Name", "Value", "Active"}, {"old", "22", "0"});
+    addDocument(db, 1, "1/2026");
+    addDocument(db, 2, "1/2026");
+    db.exec("INSERT INTO InvoicesZ (No, IDCustomer, IDPMethod, Active, Dok) "
+            "VALUES ('gone', 1, 1, 0, 1)");
+    w->choose(key);
+
+    QStringList shown;
+    for (int c = 0; c < w->grid()->model()->columnCount(); ++c)
+        shown << w->grid()->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(shown.join(';'), titles);
+    QCOMPARE(w->rows(), rows);
+    QVERIFY(w->grid()->isColumnHidden(0));
+    for (int c = 1; c < w->grid()->model()->columnCount(); ++c)
+        QVERIFY(!w->grid()->isColumnHidden(c));
+    // First row selected, the grid focused.
+    QCOMPARE(w->list()->selectedRow(), 0);
+    if (key == "Products")
+        QCOMPARE(w->cell(0, 3).toString(), QStringLiteral("12.50"));
+}
+
+void tst_frmdata::documentTotalsAndJoins() {
+    Window w("Signatures");
+    const int a = addDocument(w.db, 1, "A");
+    addLine(w.db, a, "100.5", "1");
+    addLine(w.db, a, "1000", "1");
+    addLine(w.db, a, "7", "0"); // inactive lines do not count
+    addDocument(w.db, 1, "empty");
+    addDocument(w.db, 1, "no customer", 99); // not listed: inner join
+    w.choose("Invoices");
+    QCOMPARE(w.rows(), 2);
+    QCOMPARE(w.cell(0, 1).toString(), QStringLiteral("A"));
+    QCOMPARE(w.cell(0, 6).toString(), QStringLiteral("1,100.50"));
+    QCOMPARE(w.cell(1, 6).toString(), QStringLiteral("0.00"));
+    QCOMPARE(start::menuInvoices->getStatusText(), QStringLiteral("  2"));
+}
+
+void tst_frmdata::rowCountText_data() {
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << -3 << "  0";
+    QTest::newRow("7") << 4 << "  7";
+    QTest::newRow("42") << 39 << " 42";
+    QTest::newRow("1000") << 997 << "1000";
+}
+
+void tst_frmdata::rowCountText() {
+    QFETCH(int, added);
+    QFETCH(QString, text);
+    Window w("Signatures");
+    if (added < 0)
+        w.db.exec("UPDATE PaymentMethods SET Active = 0");
+    else {
+        w.db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < %1) INSERT INTO PaymentMethods (Name, Active) "
+                                 "SELECT 'M' || i, 1 FROM n")
+                      .arg(added));
+    }
+    w.choose("PaymentMethods");
+    QCOMPARE(start::menuPayMethod->getStatusText(), text);
+}
+
+void tst_frmdata::loadFailureShowsTitlesOnly() {
+    Window w("PaymentMethods");
+    w.db.exec("DROP TABLE Signatures");
+    test::LogCapture log;
+    w.choose("Signatures");
+    QCOMPARE(log.severe("conn"), 1);
+    QCOMPARE(w.rows(), 0);
+    QCOMPARE(w.grid()->model()->columnCount(), 4);
+    QCOMPARE(start::menuSignatures->getStatusText(), QStringLiteral("  0"));
+    // Nothing to update or print; Refresh logs again and stays empty.
+    int opened = 0;
+    Services::listPreview = [&](QTableView*, const QString&) { ++opened; };
+    QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
+    QTest::mouseClick(w.tool("Refresh"), Qt::LeftButton);
+    QCOMPARE(log.severe("conn"), 2);
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QCOMPARE(opened, 1); // an empty list still prints
+}
+
+void tst_frmdata::deleteAsks_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("YES") << "yes" << true;
+    QTest::newRow("NO") << "no" << false;
+    QTest::newRow("box closed") << "close" << false;
+}
+
+void tst_frmdata::deleteAsks() {
+    QFETCH(QString, how);
+    QFETCH(bool, deleted);
+    Window w("Signatures");
+    const int offer = addDocument(w.db, 2, "O-1");
+    addLine(w.db, offer, "10", "1");
+    addDocument(w.db, 2, "O-2");
+    w.choose("Offers");
+    QCOMPARE(w.cell(0, 0).toInt(), offer);
+    const QPointer<ColorTable> grid = w.grid();
+    QString question;
+    ModalScript script({answer(how, &question)});
+    QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(question, QStringLiteral("Do you really want drop selected rows?"));
+    QCOMPARE(w.db.count(QStringLiteral("SELECT Active FROM InvoicesZ WHERE ID = %1").arg(offer)),
+             deleted ? 0 : 1);
+    // The header is marked, never removed; its lines stay.
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM InvoicesZ"), 2);
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM InvoicesS WHERE Active = 1"), 1);
+    QCOMPARE(w.rows(), deleted ? 1 : 2);
+    QCOMPARE(start::menuOffers->getStatusText(), deleted ? QString("  1") : QString("  2"));
+}
+
+void tst_frmdata::deleteKeepsSelectionInRange_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("after");
+    QTest::newRow("last of five") << 5 << 4 << 3;
+    QTest::newRow("middle of five") << 5 << 2 << 2;
+    QTest::newRow("only row") << 1 << 0 << -1;
+}
+
+void tst_frmdata::deleteKeepsSelectionInRange() {
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(int, after);
+    Window w("Signatures");
+    w.db.exec("UPDATE PaymentMethods SET Active = 0");
+    addMethods(w.db, count);
+    w.choose("PaymentMethods");
+    w.select(selected);
+    QCOMPARE(w.list()->selectedRow(), selected);
+    const QString name = w.cell(selected, 1).toString();
+    ModalScript script({answer("yes")});
+    QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
+    QCOMPARE(w.rows(), count - 1);
+    QCOMPARE(w.list()->selectedRow(), after);
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 0 AND Name = '" + name +
+                        "'"),
+             1);
+    if (count == 1) {
+        // YES on an empty list changes nothing.
+        ModalScript again({answer("yes")});
+        QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
+        QVERIFY(again.finished());
+        QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 1"), 0);
+    }
+}
+
+void tst_frmdata::deleteFailureIsLogged() {
+    Window w("Signatures");
+    addMethods(w.db, 2);
+    w.choose("PaymentMethods");
+    w.select(1);
+    w.db.exec("DROP TABLE PaymentMethods");
+    test::LogCapture log;
+    ModalScript script({answer("yes")});
+    QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
+    QCOMPARE(log.severe("frmData"), 1);
+    // Not reloaded: rows and selection as they were.
+    QCOMPARE(w.rows(), 5);
+    QCOMPARE(w.list()->selectedRow(), 1);
+}
+
+void tst_frmdata::documentEditorParameters() {
+    Window w("Signatures");
+    addDocument(w.db, 2, "O-1");
+    const int second = addDocument(w.db, 2, "O-2");
+    w.choose("Offers");
+    QStringList calls;
+    Services::documentEditor = [&](QWidget* owner, const QString& action, std::optional<int> id,
+                                   int kind) {
+        calls << QStringLiteral("%1 %2 %3 %4")
+                     .arg(action)
+                     .arg(id ? QString::number(*id) : "-")
+                     .arg(kind)
+                     .arg(owner && owner->window() == &w.window);
+        return false;
+    };
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    w.select(1);
+    QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
+    w.choose("Invoices");
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QCOMPARE(calls, QStringList({"INSERT - 2 1", QStringLiteral("UPDATE %1 2 1").arg(second),
+                                 "INSERT - 1 1"}));
+}
+
+void tst_frmdata::updateReselectsRowAfterSave() {
+    Window w("Signatures");
+    QList<int> ids;
+    for (int i = 0; i < 5; ++i)
+        ids << addDocument(w.db, 1, QStringLiteral("I-%1").arg(i));
+    w.choose("Invoices");
+    w.select(3);
+    const QPointer<frmData> list = w.list();
+    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int> id, int) {
+        w.db.exec(QStringLiteral("UPDATE InvoicesZ SET No = 'changed' WHERE ID = %1").arg(*id));
+        return true;
+    };
+    QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
+    QCOMPARE(w.cell(3, 1).toString(), QStringLiteral("changed"));
+    QCOMPARE(w.list()->selectedRow(), 3);
+    QVERIFY(w.list() == list); // reloaded in place, not a new list
+    // After Insert and a save the first row is selected.
+    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int>, int) {
+        addDocument(w.db, 1, "new");
+        return true;
+    };
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QCOMPARE(w.rows(), 6);
+    QCOMPARE(w.list()->selectedRow(), 0);
+}
+
+void tst_frmdata::doubleClickOnlyInDataView() {
+    Window w("Signatures");
+    addDocument(w.db, 1, "I-1");
+    addDocument(w.db, 1, "I-2");
+    w.choose("Invoices");
+    QList<int> opened;
+    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int> id, int) {
+        opened << *id;
+        return false;
+    };
+    const QPoint at = w.grid()->visualRect(w.grid()->model()->index(1, 1)).center();
+    QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(opened, QList<int>({w.cell(1, 0).toInt()}));
+    // the empty area below the rows opens nothing
+    const QPoint below(at.x(), w.grid()->viewport()->height() - 3);
+    QVERIFY(!w.grid()->indexAt(below).isValid());
+    QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(opened.size(), 1);
+    w.list()->tblMouseClicked(3);
+    QCOMPARE(opened.size(), 1);
+    frmData::psModulType = QStringLiteral("Other");
+    QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(opened.size(), 1);
+}
+
+void tst_frmdata::masterDataEditorInsertAndEscape() {
+    Window w("PaymentMethods");
+    frmAddPaymentMethod::bOK = false;
+    ModalScript script({[](QWidget* d) {
+        if (!qobject_cast<frmAddPaymentMethod*>(d))
+            return false;
+        auto* name = d->findChild<QLineEdit*>();
+        name->setFocus();
+        QTest::keyClicks(name, "VOUCHER");
+        QTest::mouseClick(buttonNamed(d, "btnOK"), Qt::LeftButton);
+        return true;
+    }});
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(frmAddPaymentMethod::psActionSQL, QStringLiteral("INSERT"));
+    QCOMPARE(w.rows(), 4);
+    QCOMPARE(w.cell(3, 1).toString(), QStringLiteral("VOUCHER"));
+    QCOMPARE(w.list()->selectedRow(), 0);
+
+    // The list never resets the saved flag: Escape on the next editor leaves
+    // it true, and the list reloads.
+    w.select(2);
+    w.db.insert("PaymentMethods", {"Name", "Active"}, {"LATE", "1"});
+    ModalScript escape({[](QWidget* d) {
+        if (!qobject_cast<frmAddPaymentMethod*>(d))
+            return false;
+        QTest::keyClick(d, Qt::Key_Escape);
+        return true;
+    }});
+    QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
+    QVERIFY(escape.finished());
+    QCOMPARE(frmAddPaymentMethod::psActionSQL, QStringLiteral("UPDATE"));
+    QCOMPARE(frmAddPaymentMethod::piID, w.cell(2, 0).toInt());
+    QCOMPARE(w.rows(), 5);
+    QCOMPARE(w.list()->selectedRow(), 2);
+}
+
+void tst_frmdata::printHandsOverGridOrDocument() {
+    Window w("Products");
+    const int invoice = addDocument(w.db, 1, "I-1");
+    QString title;
+    QTableView* printed = nullptr;
+    QList<int> document;
+    Services::listPreview = [&](QTableView* grid, const QString& t) {
+        printed = grid;
+        title = t;
+    };
+    Services::documentPreview = [&](int id, int kind) { document = {id, kind}; };
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("List of Products"));
+    QCOMPARE(printed, static_cast<QTableView*>(w.grid()));
+    w.choose("Invoices");
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QCOMPARE(document, QList<int>({invoice, 1}));
+    // A failing preview is logged under the list, nothing reaches the user.
+    Services::documentPreview = [](int, int) { throw DatabaseError("no such table: InvoicesZ"); };
+    test::LogCapture log;
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QCOMPARE(log.severe("frmData"), 1);
+    // An empty document list prints nothing.
+    document.clear();
+    Services::documentPreview = [&](int id, int kind) { document = {id, kind}; };
+    w.choose("Offers");
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QVERIFY(document.isEmpty());
+}
+
+void tst_frmdata::missingServicesDoNothing() {
+    Window w("Invoices");
+    addDocument(w.db, 1, "I-1");
+    w.choose("Invoices");
+    for (const char* tool : {"Insert", "Update", "Print", "Refresh"})
+        QTest::mouseClick(w.tool(tool), Qt::LeftButton);
+    QCOMPARE(w.rows(), 1);
+    QCOMPARE(w.list()->selectedRow(), 0);
+}
+
+void tst_frmdata::realCellsInTheLocaleFormat_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("hr_HR") << QLocale(QLocale::Croatian, QLocale::Croatia);
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("en_IN") << QLocale(QLocale::English, QLocale::India);
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QLocale plain(QLocale::German, QLocale::Germany);
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QTest::newRow("de_DE without groups") << plain;
+}
+
+void tst_frmdata::realCellsInTheLocaleFormat() {
+    QFETCH(QLocale, locale);
+    // The grid's number texts are the locale's own two-decimal texts.
+    const double values[] = {
+        0.0,    0.004,   0.01,     -0.01,      1.5,        12.34,         999.994,
+        1000.0, -1234.5, 12345.67, 1e6 + 0.25, 98765432.1, -123456789.99, 1.23456789012e12,
+        5e13};
+    for (const double v : values)
+        QCOMPARE(func::twoDecimals(v, locale), locale.toString(v, 'f', 2));
+    // On a list: the Total of an invoice in the fixture's locale.
+    Window w("Signatures");
+    const int a = addDocument(w.db, 1, "A");
+    addLine(w.db, a, "1234567.5", "1");
+    QLocale::setDefault(locale);
+    w.choose("Invoices");
+    QCOMPARE(w.cell(0, 6).toString(), locale.toString(1234567.5, 'f', 2));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QTEST_MAIN(tst_frmdata)
+#include "tst_frmdata.moc"

@@ -1,0 +1,184 @@
+#include "TestDatabase.h"
+#include "app/Services.h"
+#include "app/frmData.h"
+#include "app/start.h"
+#include "base/_var.h"
+#include "controls/ColorPanel.h"
+#include "controls/ColorTable.h"
+#include "controls/MyMenuButton.h"
+#include "controls/jtButton.h"
+#include "db/conn.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace brevoria;
+
+namespace {
+const QColor idle(52, 73, 94);
+
+QList<MyMenuButton*> sectionButtons() {
+    return {start::menuOffers,    start::menuInvoices, start::menuProducts,  start::menuCustomers,
+            start::menuPayMethod, start::menuTax,      start::menuSignatures};
+}
+
+bool highlighted(const MyMenuButton* b) {
+    return b->getColor1() == QColor(13, 158, 231) && b->getColor2() == QColor(7, 138, 205) &&
+           b->getColor3() == QColor(7, 121, 180) && b->foreground() == QColor(179, 231, 248);
+}
+
+bool atRest(const MyMenuButton* b, const QColor& text) {
+    return b->getColor1() == idle && b->getColor2() == idle && b->getColor3() == idle &&
+           b->foreground() == text && b->getStatusText().isEmpty();
+}
+} // namespace
+
+class tst_start : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void welcomeBoxAtStart();
+    void switchingHighlightsOnlyTheChosenSection();
+    void sameSectionAgainReadsTheDatabaseAgain();
+    void documentSectionsSetTheKind();
+    void themeAndWizardButtons();
+    void closingEndsTheProgramWithOtherWindowsOpen();
+};
+
+void tst_start::cleanup() {
+    Services::reset();
+}
+
+void tst_start::welcomeBoxAtStart() {
+    test::TestDatabase db;
+    start window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* welcome = window.findChild<ColorPanel*>("colorPanel5");
+    QVERIFY(welcome && welcome->isVisible());
+    QCOMPARE(welcome->getColor1(), QColor(51, 116, 140));
+    auto* version = window.findChild<QLabel*>("jLabel2");
+    QCOMPARE(version->text(), QStringLiteral("Brevoria v1.21"));
+    QVERIFY(!window.findChild<QLabel*>("jLabel3")->pixmap().isNull());
+    auto* box = window.findChild<ColorPanel*>("colorPanel6");
+    QCOMPARE(box->size(), QSize(395, 235));
+    // Centred in the content area.
+    const QRect area = window.contents()->rect();
+    const QPoint centre = box->mapTo(window.contents(), box->rect().center());
+    QVERIFY(qAbs(centre.x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(centre.y() - area.center().y()) <= 1);
+    for (MyMenuButton* b : sectionButtons()) {
+        QVERIFY(!highlighted(b));
+        QVERIFY(b->getStatusText().isEmpty());
+    }
+    QVERIFY(!start::menuTax->isVisible());
+    QCOMPARE(start::menuInvoices->size(), QSize(188, 25));
+    QVERIFY(frmData::pnlData.isNull());
+}
+
+void tst_start::switchingHighlightsOnlyTheChosenSection() {
+    test::TestDatabase db;
+    for (int i = 0; i < 7; ++i)
+        db.insert("Customers", {"Code", "Name", "Active"}, {QString::number(i), "C", "1"});
+    db.insert("Customers", {"Code", "Name", "Active"}, {"x", "inactive", "0"});
+    db.insert("items", {"Code", "Name", "Active"}, {"P1", "Product", "1"});
+    start window;
+    window.resize(1280, 800);
+    window.show();
+    const QColor defaultText = start::menuOffers->foreground();
+
+    QTest::mouseClick(start::menuCustomers, Qt::LeftButton);
+    QVERIFY(highlighted(start::menuCustomers));
+    QCOMPARE(start::menuCustomers->getStatusText(), QStringLiteral("  7"));
+    QVERIFY(frmData::pnlData && frmData::pnlData->parent() == window.contents());
+    QVERIFY(window.findChild<ColorPanel*>("colorPanel5") == nullptr ||
+            !window.findChild<ColorPanel*>("colorPanel5")->isVisible());
+
+    QTest::mouseClick(start::menuProducts, Qt::LeftButton);
+    QVERIFY(atRest(start::menuCustomers, defaultText));
+    QVERIFY(highlighted(start::menuProducts));
+    QCOMPARE(start::menuProducts->getStatusText(), QStringLiteral("  1"));
+    for (MyMenuButton* b : sectionButtons())
+        if (b != start::menuProducts)
+            QVERIFY(atRest(b, defaultText));
+    // The list fills the content area.
+    QApplication::processEvents();
+    QCOMPARE(frmData::pnlData->geometry(), window.contents()->rect());
+    auto* grid = frmData::pnlData->findChild<ColorTable*>();
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(frmData::psModul, QStringLiteral("Products"));
+    QCOMPARE(frmData::psModulType, QStringLiteral("DataView"));
+}
+
+void tst_start::sameSectionAgainReadsTheDatabaseAgain() {
+    test::TestDatabase db;
+    start window;
+    window.show();
+    QTest::mouseClick(start::menuPayMethod, Qt::LeftButton);
+    QCOMPARE(start::menuPayMethod->getStatusText(), QStringLiteral("  3"));
+    const QPointer<QWidget> first = frmData::pnlData;
+    db.insert("PaymentMethods", {"Name", "Active"}, {"CHEQUE", "1"});
+    QTest::mouseClick(start::menuPayMethod, Qt::LeftButton);
+    QCOMPARE(start::menuPayMethod->getStatusText(), QStringLiteral("  4"));
+    QVERIFY(frmData::pnlData != first);
+    QVERIFY(highlighted(start::menuPayMethod));
+    // The previous panel is gone once the events ran.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+}
+
+void tst_start::documentSectionsSetTheKind() {
+    test::TestDatabase db;
+    start window;
+    window.show();
+    frmData::iDok = 0;
+    QTest::mouseClick(start::menuOffers, Qt::LeftButton);
+    QCOMPARE(frmData::iDok, 2);
+    QTest::mouseClick(start::menuCustomers, Qt::LeftButton);
+    QCOMPARE(frmData::iDok, 2); // master-data sections leave it alone
+    QTest::mouseClick(start::menuInvoices, Qt::LeftButton);
+    QCOMPARE(frmData::iDok, 1);
+    QCOMPARE(start::menuInvoices->getStatusText(), QStringLiteral("  0"));
+}
+
+void tst_start::themeAndWizardButtons() {
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    start window;
+    window.show();
+    QWidget* themeOwner = nullptr;
+    Services::themeEditor = [&](QWidget* owner) { themeOwner = owner; };
+    QTest::mouseClick(window.findChild<jtButton*>("btnTheme"), Qt::LeftButton);
+    QCOMPARE(themeOwner, &window);
+    // Without a wizard the button still reloads the cache.
+    db.exec("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
+    QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("EUR"));
+    QString seen;
+    Services::wizard = [&] {
+        seen = _var::psCurrency.value_or(QString());
+        db.exec("UPDATE Settings SET Value = 'HRK' WHERE Parameter = 'Currency'");
+    };
+    db.exec("UPDATE Settings SET Value = 'USD' WHERE Parameter = 'Currency'");
+    QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
+    QCOMPARE(seen, QStringLiteral("USD"));
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("HRK"));
+}
+
+void tst_start::closingEndsTheProgramWithOtherWindowsOpen() {
+    test::TestDatabase db;
+    start window;
+    window.show();
+    // A window of its own, as a print preview is: it must not keep the program alive.
+    QWidget preview;
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTimer::singleShot(0, &window, &QWidget::close);
+    // Only reached when closing the main window did not end the program.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(tst_start)
+#include "tst_start.moc"

@@ -1,0 +1,309 @@
+#include "ModalScript.h"
+#include "TestDatabase.h"
+#include "app/Main.h"
+#include "app/Services.h"
+#include "app/start.h"
+#include "base/PropertiesFile.h"
+#include "base/_var.h"
+#include "controls/MyMenuButton.h"
+#include "db/conn.h"
+#include "dialogs/msgbox.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace brevoria;
+
+namespace {
+
+using test::ModalScript;
+
+ModalScript::Step clickBox(const char* button) {
+    return [button](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (!b)
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    };
+}
+
+ModalScript::Step closeBox() {
+    return [](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        w->close();
+        return true;
+    };
+}
+
+// Picks a file in the chooser, or cancels it with an empty name.
+ModalScript::Step chooseFile(const QString& path, QString* filter = nullptr) {
+    return [path, filter](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        if (filter)
+            *filter = dialog->nameFilters().join(QLatin1Char('|'));
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // Typed as a full path; the dialog may still be loading its folder.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QPushButton* save =
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+            if (save->isEnabled())
+                QTest::mouseClick(save, Qt::LeftButton);
+        }
+        return true;
+    };
+}
+
+PropertiesFile::Entries readStart() {
+    return PropertiesFile::read(_var::startFile()).value_or(PropertiesFile::Entries());
+}
+
+} // namespace
+
+class tst_startup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void existingDatabaseAsksNothing_data();
+    void existingDatabaseAsksNothing();
+    void yesCreatesDatabaseWhereChosen_data();
+    void yesCreatesDatabaseWhereChosen();
+    void declinedWritesNothing_data();
+    void declinedWritesNothing();
+    void unusableStartFileAsks_data();
+    void unusableStartFileAsks();
+    void firstStartRunsWizardBetweenTwoLoads();
+    void mainWindowShownTitledAndMaximised();
+    void tipsOnlyForExactlyOne_data();
+    void tipsOnlyForExactlyOne();
+};
+
+void tst_startup::cleanup() {
+    Services::reset();
+}
+
+void tst_startup::existingDatabaseAsksNothing_data() {
+    QTest::addColumn<bool>("escapedPath");
+    QTest::newRow("plain path") << false;
+    QTest::newRow("path written with escapes") << true;
+}
+
+void tst_startup::existingDatabaseAsksNothing() {
+    QFETCH(bool, escapedPath);
+    test::TestDatabase db;
+    if (escapedPath) {
+        // The file format's escapes: colons and backslashes read back as written.
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("db=" + PropertiesFile::escape(db.path(), false).toLatin1() + "\n");
+    } else {
+        QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    }
+    test::TestDatabase::resetCaches();
+    ModalScript script({closeBox()}); // would end the run if anything asked
+    QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(false));
+    QCOMPARE(script.done(), 0);
+    QCOMPARE(_var::psDatabase.value_or(QString()), db.path());
+}
+
+void tst_startup::yesCreatesDatabaseWhereChosen_data() {
+    QTest::addColumn<QString>("startLine");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("no start file") << QString() << "shop"
+                                   << "shop.db";
+    QTest::newRow("name already ends in .db") << QString() << "shop.db"
+                                              << "shop.db.db";
+    QTest::newRow("path names a directory") << "db=sub"
+                                            << "new"
+                                            << "new.db";
+    QTest::newRow("path names nothing, other keys") << "db=gone.db\nlang=hr"
+                                                    << "shop"
+                                                    << "shop.db";
+}
+
+void tst_startup::yesCreatesDatabaseWhereChosen() {
+    QFETCH(QString, startLine);
+    QFETCH(QString, chosen);
+    QFETCH(QString, created);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    QDir(db.dir()).mkdir("sub");
+    QDir(db.dir()).mkdir("data");
+    if (!startLine.isEmpty()) {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(startLine.toLatin1() + "\n");
+    }
+    const PropertiesFile::Entries before = readStart();
+    test::TestDatabase::resetCaches();
+
+    const QString target = QDir(db.dir()).filePath("data/" + chosen);
+    QString filter;
+    ModalScript script({clickBox("btnYes"), chooseFile(target, &filter)});
+    QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(true));
+    QVERIFY(script.finished());
+    QCOMPARE(filter, QStringLiteral("Database (*.db)"));
+
+    const QString expected = QDir(db.dir()).filePath("data/" + created);
+    QCOMPARE(_var::psDatabase.value_or(QString()), expected);
+    QVERIFY(QFileInfo(expected).isFile());
+    // The new file is a full database.
+    test::TestDatabase::resetCaches();
+    _var::psDatabase = expected;
+    _var::UcitajParametre();
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("$"));
+
+    const PropertiesFile::Entries after = readStart();
+    QCOMPARE(after.value("db"), expected);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != "db")
+            QCOMPARE(after.value(it.key()), it.value());
+    QFile file(_var::startFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("#/* properties updated */"));
+}
+
+void tst_startup::declinedWritesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("NO") << "no";
+    QTest::newRow("question closed") << "close";
+    QTest::newRow("chooser cancelled") << "cancel";
+}
+
+void tst_startup::declinedWritesNothing() {
+    QFETCH(QString, how);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    test::TestDatabase::resetCaches();
+    QList<ModalScript::Step> steps;
+    if (how == "no")
+        steps << clickBox("btnNo");
+    else if (how == "close")
+        steps << closeBox();
+    else
+        steps << clickBox("btnYes") << chooseFile(QString());
+    ModalScript script(steps);
+
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(!window);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(script.finished());
+    QCOMPARE(QDir(db.dir()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_startup::unusableStartFileAsks_data() {
+    QTest::addColumn<QByteArray>("content"); // null: start.start is a directory
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01=\x80\n\\", 8);
+    QTest::newRow("directory") << QByteArray();
+    QTest::newRow("db names nothing") << QByteArray("db=\n");
+    QTest::newRow("db names the working directory") << QByteArray("db=.\n");
+    QTest::newRow("malformed escape") << QByteArray("db=\\uZZZZ\n");
+}
+
+void tst_startup::unusableStartFileAsks() {
+    QFETCH(QByteArray, content);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    if (content.isNull()) {
+        QVERIFY(QDir(db.dir()).mkdir("start.start"));
+    } else {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    test::TestDatabase::resetCaches();
+    ModalScript script({clickBox("btnNo")});
+    QCOMPARE(_var::LoadVarCreate(), std::nullopt);
+    QVERIFY(script.finished()); // asked, never crashed
+    if (!content.isNull()) {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content); // NO leaves the file as it was
+    }
+}
+
+void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    test::TestDatabase::resetCaches();
+    QStringList seen;
+    Services::wizard = [&] {
+        // The cache is loaded before the wizard; what it stores is loaded after.
+        seen << _var::psCurrency.value_or("absent");
+        _var::psCurrency.reset();
+        conn::RunSQL("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
+    };
+    Services::tips = [&](QWidget*) { seen << "tips"; };
+    ModalScript script({clickBox("btnYes"), chooseFile(QDir(db.dir()).filePath("first"))});
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QCOMPARE(seen, QStringList({"$", "tips"}));
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("EUR"));
+}
+
+void tst_startup::mainWindowShownTitledAndMaximised() {
+    test::TestDatabase db;
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    bool wizardRan = false;
+    Services::wizard = [&] { wizardRan = true; };
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QVERIFY(!wizardRan);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevoria"));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(_var::psPaperFormat.value_or(QString()), QStringLiteral("Letter"));
+    QVERIFY(!start::menuTax->isVisible());
+    QVERIFY(start::menuInvoices->isVisible());
+}
+
+void tst_startup::tipsOnlyForExactlyOne_data() {
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank before 1") << " 1" << false;
+}
+
+void tst_startup::tipsOnlyForExactlyOne() {
+    QFETCH(QString, tips);
+    QFETCH(bool, shown);
+    test::TestDatabase db;
+    db.exec("UPDATE Settings SET Value = '" + tips + "' WHERE Parameter = 'Tips'");
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    bool visibleAtTips = true;
+    int calls = 0;
+    Services::tips = [&](QWidget* owner) {
+        ++calls;
+        visibleAtTips = owner && owner->isVisible();
+    };
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QCOMPARE(calls, shown ? 1 : 0);
+    if (shown) // before the main window itself shows
+        QVERIFY(!visibleAtTips);
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"

@@ -1,0 +1,166 @@
+#include "config/Theme.h"
+#include "controls/jtButton.h"
+#include "dialogs/msgbox.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace brevoria;
+
+namespace {
+
+// Runs the answer on the modal box once it is shown; records what it saw.
+struct Answer {
+    QString seenMessage;
+    bool seen = false;
+};
+
+void answerWith(Answer& answer, const std::function<void(QDialog*)>& act) {
+    QTimer::singleShot(0, [&answer, act] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.seen = true;
+        if (msgbox::lbl)
+            answer.seenMessage = msgbox::lbl->text();
+        act(box);
+    });
+}
+
+void click(QDialog* box, const char* name) {
+    auto* button = box->findChild<jtButton*>(QString::fromLatin1(name));
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMsgbox : public QObject {
+    Q_OBJECT
+private slots:
+    void answers_data();
+    void answers();
+    void windowControlAnswersNoAfterYes();
+    void escapeDoesNotCloseTheBox();
+    void okOnlyFormHasOneCentredButton();
+    void themeAppliedWhileLabelStillHoldsPlaceholder();
+    void longMessageStaysOnOneLine();
+    void eachBoxHasItsOwnLabel();
+};
+
+void TestMsgbox::answers_data() {
+    QTest::addColumn<bool>("okOnly");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("YES") << false << "btnYes" << true;
+    QTest::newRow("NO") << false << "btnNo" << false;
+    QTest::newRow("OK") << true << "btnOK" << false;
+}
+
+void TestMsgbox::answers() {
+    QFETCH(bool, okOnly);
+    QFETCH(QString, button);
+    QFETCH(bool, expected);
+    msgbox::bYes = !expected;
+    Answer answer;
+    const QByteArray name = button.toLatin1();
+    answerWith(answer, [name](QDialog* box) { click(box, name.constData()); });
+    msgbox box(nullptr, true, QStringLiteral("Do you really want drop selected rows?"), okOnly);
+    box.centreOnScreen();
+    box.exec();
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.seenMessage, QStringLiteral("Do you really want drop selected rows?"));
+    QCOMPARE(msgbox::bYes, expected);
+    QVERIFY(box.isHidden());
+}
+
+void TestMsgbox::windowControlAnswersNoAfterYes() {
+    Answer first;
+    answerWith(first, [](QDialog* box) { click(box, "btnYes"); });
+    QVERIFY(msgbox::ask(nullptr, QStringLiteral("First?")));
+
+    Answer second;
+    answerWith(second, [](QDialog* box) { box->close(); });
+    QCOMPARE(msgbox::ask(nullptr, QStringLiteral("Second?")), false);
+    QVERIFY(second.seen);
+    QCOMPARE(msgbox::bYes, false);
+}
+
+void TestMsgbox::escapeDoesNotCloseTheBox() {
+    Answer answer;
+    bool visibleAfterEscape = false;
+    answerWith(answer, [&visibleAfterEscape](QDialog* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Return);
+        visibleAfterEscape = box->isVisible();
+        click(box, "btnYes");
+    });
+    QVERIFY(msgbox::ask(nullptr, QStringLiteral("Still there?")));
+    QVERIFY(visibleAfterEscape);
+}
+
+void TestMsgbox::okOnlyFormHasOneCentredButton() {
+    msgbox box(nullptr, true, QStringLiteral("Name cannot be empty?"), true);
+    box.show();
+    QList<jtButton*> visible;
+    for (jtButton* b : box.findChildren<jtButton*>())
+        if (b->isVisible())
+            visible.append(b);
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(visible.first()->text(), QStringLiteral("OK"));
+    QCOMPARE(visible.first()->geometry(), QRect(197, 67, 84, 22));
+    QCOMPARE(box.windowTitle(), QString());
+    QCOMPARE(box.size(), QSize(480, 100));
+    box.hide();
+}
+
+void TestMsgbox::themeAppliedWhileLabelStillHoldsPlaceholder() {
+    const QColor keptForm = Theme::pcFormForeground;
+    const QColor keptBack = Theme::pcFormBackground;
+    const QColor keptTop = Theme::pcButtonTopColor;
+    Theme::pcFormForeground = QColor(1, 2, 3);
+    Theme::pcFormBackground = QColor(4, 5, 6);
+    Theme::pcButtonTopColor = QColor(7, 8, 9);
+    // The excepted text of the box is "PRODUCT"; the rule ran on "jLabel1".
+    msgbox box(nullptr, true, QStringLiteral("PRODUCT"), false);
+    Theme::pcFormForeground = keptForm;
+    Theme::pcFormBackground = keptBack;
+    Theme::pcButtonTopColor = keptTop;
+
+    QCOMPARE(msgbox::lbl->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+    auto* body = box.findChild<QWidget*>(QStringLiteral("pnl"));
+    QVERIFY(body);
+    QCOMPARE(body->palette().color(QPalette::Window), QColor(4, 5, 6));
+    auto* yes = box.findChild<jtButton*>(QStringLiteral("btnYes"));
+    QCOMPARE(yes->get_ColorTop(), QColor(7, 8, 9));
+    QCOMPARE(yes->get_RollOverColorTop(), QColor(7, 8, 9));
+}
+
+void TestMsgbox::longMessageStaysOnOneLine() {
+    const QString message = QStringLiteral("word ").repeated(60) + QStringLiteral("end?");
+    msgbox box(nullptr, true, message, false);
+    box.show();
+    QVERIFY(!msgbox::lbl->wordWrap());
+    QCOMPARE(msgbox::lbl->geometry(), QRect(0, 0, 480, 60));
+    QCOMPARE(msgbox::lbl->text(), message);
+    // The beginning of a cut line stays readable.
+    QVERIFY(msgbox::lbl->alignment() & Qt::AlignLeft);
+    box.hide();
+}
+
+void TestMsgbox::eachBoxHasItsOwnLabel() {
+    msgbox first(nullptr, true, QStringLiteral("One?"), false);
+    QLabel* firstLabel = msgbox::lbl;
+    msgbox second(nullptr, true, QStringLiteral("<html>Two<br>lines?"), true);
+    QVERIFY(msgbox::lbl != firstLabel);
+    QCOMPARE(firstLabel->text(), QStringLiteral("One?"));
+    QCOMPARE(msgbox::lbl->text(), QStringLiteral("<html>Two<br>lines?"));
+    QCOMPARE(msgbox::lbl->textFormat(), Qt::RichText);
+    QCOMPARE(firstLabel->textFormat(), Qt::PlainText);
+}
+
+QTEST_MAIN(TestMsgbox)
+#include "tst_msgbox.moc"
