@@ -27,11 +27,6 @@ void Services::previewDocument(int id, int kind) {
         documentPreview(id, kind);
 }
 
-void Services::openThemeEditor(QWidget* owner) {
-    if (themeEditor)
-        themeEditor(owner);
-}
-
 void Services::openTips(QWidget* owner) {
     if (tips)
         tips(owner);
@@ -53,7 +48,6 @@ void Services::reset() {
     documentEditor = nullptr;
     listPreview = nullptr;
     documentPreview = nullptr;
-    themeEditor = nullptr;
     wizard = nullptr;
     tips = nullptr;
 }

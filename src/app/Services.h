@@ -10,11 +10,11 @@ class QWidget;
 namespace brevoria {
 
 // Entry points of the windows that live in other parts of the program: the
-// document editor, printing, the theme editor, the set-up wizard and the
-// tips window. The part that provides a window fills its slot once at
-// program start (a static library drops self-registering objects, so the
-// program's start-up does it); an empty slot means that window is not part
-// of this build, and calling it does nothing. A modal slot builds its
+// document editor, printing, the set-up wizard and the tips window. The
+// part that provides a window fills its slot once at program start (a static
+// library drops self-registering objects, so the program's start-up does
+// it); an empty slot means that window is not part of this build, and
+// calling it does nothing. A modal slot builds its
 // window, centres it on the screen and returns once it has closed.
 class Services {
 public:
@@ -27,7 +27,7 @@ public:
     using ListPreview = std::function<void(QTableView* grid, const QString& title)>;
     // Print preview of one document (header ID, kind). Throws on a database error.
     using DocumentPreview = std::function<void(int id, int kind)>;
-    // A modal window with an owner (theme editor, tips window).
+    // A modal window with an owner (tips window).
     using OwnedDialog = std::function<void(QWidget* owner)>;
     // The set-up wizard itself, modal and without an owner.
     using Dialog = std::function<void()>;
@@ -35,7 +35,6 @@ public:
     static inline DocumentEditor documentEditor;
     static inline ListPreview listPreview;
     static inline DocumentPreview documentPreview;
-    static inline OwnedDialog themeEditor;
     static inline Dialog wizard;
     static inline OwnedDialog tips;
 
@@ -44,7 +43,6 @@ public:
                              int kind);
     static void previewList(QTableView* grid, const QString& title);
     static void previewDocument(int id, int kind);
-    static void openThemeEditor(QWidget* owner);
     static void openTips(QWidget* owner);
 
     // Reloads the settings cache and the theme colours, runs the wizard and

@@ -10,6 +10,7 @@
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
+#include "settings/frmTheme.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -351,7 +352,9 @@ void start::closeEvent(QCloseEvent* event) {
 }
 
 void start::btnThemeActionPerformed() {
-    Services::openThemeEditor(this);
+    frmTheme::wizardOpener = [] { Services::openWizard(); };
+    frmTheme dialog(this, true);
+    DialogBase::execCentred(dialog);
 }
 
 void start::btnOptionsActionPerformed() {

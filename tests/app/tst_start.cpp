@@ -1,16 +1,26 @@
+#include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/Services.h"
 #include "app/frmData.h"
 #include "app/start.h"
 #include "base/_var.h"
+#include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
 #include "controls/jtButton.h"
 #include "db/conn.h"
+#include "dialogs/msgbox.h"
+#include "settings/LinePanel.h"
+#include "settings/frmTheme.h"
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
+#include <memory>
 
 using namespace brevoria;
 
@@ -31,6 +41,25 @@ bool atRest(const MyMenuButton* b, const QColor& text) {
     return b->getColor1() == idle && b->getColor2() == idle && b->getColor3() == idle &&
            b->foreground() == text && b->getStatusText().isEmpty();
 }
+
+// Runs once on the theme editor: later polls while it is still up do nothing.
+test::ModalScript::Step onThemeEditor(std::function<void(frmTheme*)> act) {
+    auto ran = std::make_shared<bool>(false);
+    return [act, ran](QWidget* w) {
+        auto* editor = qobject_cast<frmTheme*>(w);
+        if (!editor)
+            return false;
+        if (!*ran) {
+            *ran = true;
+            act(editor);
+        }
+        return true;
+    };
+}
+
+jtButton* buttonOf(QWidget* w, const char* name) {
+    return w->findChild<jtButton*>(QLatin1String(name));
+}
 } // namespace
 
 class tst_start : public QObject {
@@ -42,6 +71,7 @@ private slots:
     void sameSectionAgainReadsTheDatabaseAgain();
     void documentSectionsSetTheKind();
     void themeAndWizardButtons();
+    void themeReachesLaterMessageBoxesNotTheMainWindow();
     void closingEndsTheProgramWithOtherWindowsOpen();
 };
 
@@ -148,9 +178,17 @@ void tst_start::themeAndWizardButtons() {
     start window;
     window.show();
     QWidget* themeOwner = nullptr;
-    Services::themeEditor = [&](QWidget* owner) { themeOwner = owner; };
+    QPoint themeCentre;
+    test::ModalScript script({onThemeEditor([&](frmTheme* editor) {
+        themeOwner = editor->parentWidget();
+        themeCentre = editor->geometry().center();
+        QTest::mouseClick(buttonOf(editor, "btnCancel"), Qt::LeftButton);
+    })});
     QTest::mouseClick(window.findChild<jtButton*>("btnTheme"), Qt::LeftButton);
+    QVERIFY(script.finished());
     QCOMPARE(themeOwner, &window);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((themeCentre - screenCentre).manhattanLength() <= 4);
     // Without a wizard the button still reloads the cache.
     db.exec("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
     QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
@@ -164,6 +202,48 @@ void tst_start::themeAndWizardButtons() {
     QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
     QCOMPARE(seen, QStringLiteral("USD"));
     QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("HRK"));
+}
+
+void tst_start::themeReachesLaterMessageBoxesNotTheMainWindow() {
+    test::TestDatabase db;
+    Theme().UcitajTheme();
+    start window;
+    window.resize(1024, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grab().toImage();
+    const QColor body(230, 250, 200);
+    // The editor's swatch opens a chooser of its own: click it after this step returns.
+    test::ModalScript script(
+        {onThemeEditor([](frmTheme* editor) {
+             QTimer::singleShot(0, editor, [editor] {
+                 QTest::mouseClick(editor->findChild<LinePanel*>("pnlFormBackcolor"),
+                                   Qt::LeftButton);
+             });
+         }),
+         [&](QWidget* w) {
+             auto* chooser = qobject_cast<QColorDialog*>(w);
+             if (!chooser)
+                 return false;
+             chooser->setCurrentColor(body);
+             QTest::mouseClick(
+                 chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                 Qt::LeftButton);
+             return true;
+         },
+         onThemeEditor([](frmTheme* editor) {
+             QTest::mouseClick(buttonOf(editor, "btnOK"), Qt::LeftButton);
+         })});
+    QTest::mouseClick(window.findChild<jtButton*>("btnTheme"), Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(Theme::pcFormBackground, body);
+    QCOMPARE(window.grab().toImage(), before);
+
+    msgbox box(&window, true, QStringLiteral("Saved?"), true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QWidget* pnl = box.findChild<QWidget*>(QStringLiteral("pnl"));
+    QCOMPARE(pnl->grab().toImage().pixelColor(2, 2), body);
 }
 
 void tst_start::closingEndsTheProgramWithOtherWindowsOpen() {
