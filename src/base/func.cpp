@@ -7,13 +7,16 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <QWidget>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace brevoria {
 
@@ -81,39 +84,80 @@ double func::StrinToDouble(const QString& text) {
         qCCritical(lcFunc).noquote() << QStringLiteral("Unparseable number: \"%1\"").arg(text);
         return 0.0;
     }
-    return std::strtod(number.constData(), nullptr);
+    // from_chars reads the canonical text whatever the C library's locale.
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(number.constData(), number.constData() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double is as good as 0; too large has no value.
+        const qsizetype point = number.indexOf('.');
+        const QByteArray whole = point < 0 ? number : number.left(point);
+        if (whole.count('0') + whole.count('-') == whole.size())
+            return 0.0;
+        value = HUGE_VAL;
+    }
+    if (error == std::errc::invalid_argument || !std::isfinite(value)) {
+        qCCritical(lcFunc).noquote() << QStringLiteral("Number out of range: \"%1\"").arg(text);
+        return 0.0;
+    }
+    return value;
 }
+
+namespace {
+// The magnitude of a double rounded half away from zero to two decimals, on
+// its exact decimal expansion: whole digits, '.', two digits.
+std::string exactCentsDigits(double value) {
+    // Forty fraction digits are exact enough: no double above 1e-21 comes
+    // within 1e-37 of a third-decimal tie without being on it.
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::fixed, 40);
+    if (error != std::errc())
+        return "0.00";
+    std::string digits(buffer, end);
+    const std::size_t point = digits.find('.');
+    const bool up = digits.at(point + 3) >= '5';
+    digits.resize(point + 3);
+    if (up) {
+        std::size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '.')
+                continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    return digits;
+}
+
+// Far from a tie the scaled value rounds as the exact one does: it is off by
+// at most half its last bit. Gives the cents, or nullopt near a tie.
+std::optional<double> quickCents(double magnitude) {
+    const double scaled = magnitude * 100.0;
+    if (scaled >= 1e15)
+        return std::nullopt;
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) <= 1e-6 + scaled * 0x1p-52)
+        return std::nullopt;
+    return std::floor(scaled) + (fraction > 0.5 ? 1.0 : 0.0);
+}
+} // namespace
 
 double func::roundedToCents(double value) {
     if (!std::isfinite(value))
         return value;
-    // Far from a tie the scaled value rounds the same either way; only
-    // near-ties need the exact digits.
-    const double scaled = std::fabs(value) * 100.0;
-    if (scaled < 1e15) {
-        const double fraction = scaled - std::floor(scaled);
-        if (std::fabs(fraction - 0.5) > 1e-6) {
-            const double cents = std::floor(scaled) + (fraction > 0.5 ? 1.0 : 0.0);
-            if (cents == 0.0)
-                return 0.0;
-            const double magnitude = cents / 100.0;
-            return value < 0 ? -magnitude : magnitude;
-        }
+    double magnitude = 0.0;
+    if (const std::optional<double> cents = quickCents(std::fabs(value))) {
+        magnitude = *cents / 100.0;
+    } else {
+        const std::string digits = exactCentsDigits(value);
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     }
-    // Decide the tie on the exact binary value: printf gives the correctly
-    // rounded digits, so look at them rather than at value * 100.
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.40f", std::fabs(value));
-    QByteArray exact(buffer);
-    const qsizetype dot = exact.indexOf('.');
-    const QByteArray kept = exact.left(dot + 3);
-    const QByteArray rest = exact.mid(dot + 3);
-    double magnitude = std::strtod(kept.constData(), nullptr);
-    if (!rest.isEmpty() && rest.at(0) >= '5')
-        magnitude = std::strtod(kept.constData(), nullptr) + 0.01;
-    // Re-read through text so the result is the double nearest to the cents.
-    std::snprintf(buffer, sizeof buffer, "%.2f", magnitude);
-    magnitude = std::strtod(buffer, nullptr);
     if (magnitude == 0.0)
         return 0.0;
     return value < 0 ? -magnitude : magnitude;
@@ -124,10 +168,11 @@ QString func::twoDecimals(double value) {
 }
 
 namespace {
-// Two-decimal texts are written for every real cell of every list, so the
-// common case is built by hand: ASCII digits, a sign and separators taken
-// from the locale, groups of three. A locale whose own text differs from
-// that (other digits, other grouping) keeps QLocale's formatting.
+// Two-decimal texts are written for every real cell of every list, so they
+// are built by hand from the exact cents: ASCII digits, a sign and
+// separators taken from the locale, groups of three. A locale whose own text
+// differs from that (other digits, other grouping) keeps QLocale's
+// formatting.
 struct CentsFormat {
     bool usable = false;
     bool grouping = true;
@@ -136,38 +181,41 @@ struct CentsFormat {
     QString minus;
 };
 
-QString centsText(qint64 cents, const CentsFormat& format) {
-    const bool negative = cents < 0;
-    quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    char digits[24];
-    int count = 0;
-    quint64 whole = magnitude / 100;
-    do {
-        digits[count++] = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+// whole: the whole digits, most significant first; fraction: two digits.
+QString centsText(bool negative, std::string_view whole, std::string_view fraction,
+                  const CentsFormat& format) {
+    if (whole.find_first_not_of('0') == std::string_view::npos &&
+        fraction.find_first_not_of('0') == std::string_view::npos)
+        negative = false; // no minus sign on a value that rounds to zero
+    const auto count = qsizetype(whole.size());
     QString text;
     text.reserve(count + count / 3 + 6);
     if (negative)
         text += format.minus;
-    for (int i = count - 1; i >= 0; --i) {
-        text += QLatin1Char(digits[i]);
-        if (format.grouping && i > 0 && i % 3 == 0)
+    for (qsizetype i = 0; i < count; ++i) {
+        text += QLatin1Char(whole[std::size_t(i)]);
+        const qsizetype left = count - 1 - i;
+        if (format.grouping && left > 0 && left % 3 == 0)
             text += format.group;
     }
     text += format.point;
-    const int fraction = int(magnitude % 100);
-    text += QLatin1Char(char('0' + fraction / 10));
-    text += QLatin1Char(char('0' + fraction % 10));
+    text += QLatin1Char(fraction[0]);
+    text += QLatin1Char(fraction[1]);
     return text;
 }
 
-const CentsFormat& centsFormat(const QLocale& locale) {
-    thread_local QLocale cachedLocale;
-    thread_local CentsFormat cached;
-    thread_local bool known = false;
-    if (known && cachedLocale == locale)
-        return cached;
+QString centsText(qint64 cents, const CentsFormat& format) {
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    const int fraction = int(magnitude % 100);
+    const char fractionDigits[2] = {char('0' + fraction / 10), char('0' + fraction % 10)};
+    return centsText(negative, std::string_view(digits, std::size_t(end - digits)),
+                     std::string_view(fractionDigits, 2), format);
+}
+
+CentsFormat makeCentsFormat(const QLocale& locale) {
     CentsFormat format;
     format.grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator);
     format.group = locale.groupSeparator();
@@ -182,27 +230,49 @@ const CentsFormat& centsFormat(const QLocale& locale) {
             break;
         format.usable = centsText(cents, format) == locale.toString(double(cents) / 100.0, 'f', 2);
     }
-    cachedLocale = locale;
-    cached = format;
-    known = true;
-    return cached;
+    return format;
+}
+
+// Two slots: the list cells and the pattern texts use two locales in turn.
+const CentsFormat& centsFormat(const QLocale& locale) {
+    struct Slot {
+        QLocale locale;
+        CentsFormat format;
+        bool known = false;
+    };
+    thread_local Slot cache[2];
+    thread_local int next = 0;
+    for (const Slot& slot : cache)
+        if (slot.known && slot.locale == locale)
+            return slot.format;
+    Slot& slot = cache[next];
+    next = 1 - next;
+    slot.locale = locale;
+    slot.format = makeCentsFormat(locale);
+    slot.known = true;
+    return slot.format;
 }
 } // namespace
 
 QString func::twoDecimals(double value, const QLocale& locale) {
-    const double rounded = roundedToCents(value);
-    if (std::isfinite(rounded) && std::fabs(rounded) < 1e13) {
-        const CentsFormat& format = centsFormat(locale);
-        if (format.usable)
-            return centsText(qint64(std::llround(rounded * 100.0)), format);
-    }
-    return locale.toString(rounded, 'f', 2);
+    const CentsFormat& format = centsFormat(locale);
+    if (!std::isfinite(value) || !format.usable)
+        return locale.toString(roundedToCents(value), 'f', 2);
+    const bool negative = value < 0;
+    if (const std::optional<double> cents = quickCents(std::fabs(value)))
+        return centsText(negative ? -qint64(*cents) : qint64(*cents), format);
+    // Past the common range the double cannot hold every cent: the text
+    // comes from the exact digits, not from a rounded double printed again.
+    const std::string digits = exactCentsDigits(value);
+    const std::string_view view(digits);
+    return centsText(negative, view.substr(0, view.size() - 3), view.substr(view.size() - 2),
+                     format);
 }
 
 QString func::patternText(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(roundedToCents(value), 'f', 2);
+    return twoDecimals(value, locale);
 }
 
 QString func::VratiFormatDecimal(const QString& text) {
@@ -237,33 +307,32 @@ QString func::FloatToString(float value) {
         return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
     if (value == 0.0f)
         return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
-    // Fewest significant digits that read back as the same float.
+    // to_chars gives the fewest digits that read back as the same float,
+    // with '.' whatever the C library's locale.
     char buffer[64];
-    int precision = 1;
-    for (; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, double(value));
-        if (std::strtof(buffer, nullptr) == value)
-            break;
-    }
     const float magnitude = std::fabs(value);
     if (magnitude >= 1e-3f && magnitude < 1e7f) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, double(value));
-        QString plain = QString::fromLatin1(buffer);
-        if (plain.contains(QLatin1Char('e'))) // %g may still pick exponent form
-            plain = QString::number(double(value), 'f', qMax(0, precision - 1));
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        QString plain = QString::fromLatin1(buffer, result.ptr - buffer);
         if (!plain.contains(QLatin1Char('.')))
             plain += QStringLiteral(".0");
         return plain;
     }
     // Scientific form as d.dddE±n
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, double(value));
-    QString sci = QString::fromLatin1(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const QString sci = QString::fromLatin1(buffer, result.ptr - buffer);
     const qsizetype e = sci.indexOf(QLatin1Char('e'));
     QString mantissa = sci.left(e);
     if (!mantissa.contains(QLatin1Char('.')))
         mantissa += QStringLiteral(".0");
-    const int exponent = sci.mid(e + 1).toInt();
-    return mantissa + QStringLiteral("E") + QString::number(exponent);
+    QString exponent = sci.mid(e + 1);
+    const bool negative = exponent.startsWith(QLatin1Char('-'));
+    exponent.remove(0, 1);
+    while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+        exponent.remove(0, 1);
+    return mantissa + QStringLiteral("E") + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
 QString func::getHTMLColor(const QColor& color) {
@@ -282,9 +351,31 @@ void func::SetColorPane(QTextEdit* pane, QWidget* swatch) {
     const QColor color = swatch ? swatch->palette().color(swatch->backgroundRole()) : QColor();
     QTextCharFormat format;
     format.setForeground(color.isValid() ? color : QColor(Qt::black));
-    // The style text travels with the span so the stored HTML carries it.
-    format.setProperty(QTextFormat::UserProperty, QStringLiteral("color:") + getHTMLColor(color));
     pane->mergeCurrentCharFormat(format);
+}
+
+QString func::paneHtml(const QTextEdit* pane) {
+    if (!pane)
+        return QString();
+    // The pane writes its colours in lower case; the program's colour text
+    // is upper case. Only style attributes are touched, never the text.
+    const QString html = pane->toHtml();
+    static const QRegularExpression style(QStringLiteral("style=\"[^\"]*\""));
+    static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}\\b"));
+    QString out;
+    out.reserve(html.size());
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : style.globalMatch(html)) {
+        out += QStringView(html).mid(done, m.capturedStart() - done);
+        QString attribute = m.captured();
+        for (const QRegularExpressionMatch& colour : hex.globalMatch(m.captured()))
+            attribute.replace(colour.capturedStart(), colour.capturedLength(),
+                              colour.captured().toUpper());
+        out += attribute;
+        done = m.capturedEnd();
+    }
+    out += QStringView(html).mid(done);
+    return out;
 }
 
 void func::DodajRedUTablicu(QTableView* grid, const QVariantList& values) {

@@ -38,6 +38,9 @@ public:
     // Colours the selected text of the pane (or the text typed next) with
     // the swatch's background colour.
     static void SetColorPane(QTextEdit* pane, QWidget* swatch);
+    // The pane's HTML with every colour of its styles as the colour text
+    // ("color:#0779B4"); the pane's own toHtml() writes lower case.
+    static QString paneHtml(const QTextEdit* pane);
 
     // Grid helpers; the grid's model must be the plain table model.
     static void DodajRedUTablicu(QTableView* grid, const QVariantList& values);

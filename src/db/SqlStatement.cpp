@@ -3,7 +3,7 @@
 #include "base/DatabaseError.h"
 #include "db/SqlConnection.h"
 
-#include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -12,8 +12,10 @@ namespace brevoria {
 SqlStatement::SqlStatement(SqlConnection& connection, const QString& sql)
     : m_connection(connection) {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()),
-                                      &m_stmt, nullptr);
+    const char* const end = utf8.constData() + utf8.size();
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()), &m_stmt, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -21,6 +23,22 @@ SqlStatement::SqlStatement(SqlConnection& connection, const QString& sql)
     }
     if (!m_stmt)
         throw DatabaseError(QStringLiteral("Empty statement"));
+    // Only blanks, comments and semicolons may follow: a second statement
+    // would otherwise be dropped without a word.
+    while (tail && tail < end) {
+        sqlite3_stmt* extra = nullptr;
+        const char* next = nullptr;
+        const int extraRc =
+            sqlite3_prepare_v2(connection.handle(), tail, int(end - tail), &extra, &next);
+        sqlite3_finalize(extra);
+        if (extraRc != SQLITE_OK || extra || next == tail) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            throw DatabaseError(QStringLiteral("Text after the statement: %1")
+                                    .arg(QString::fromUtf8(tail, end - tail).trimmed()));
+        }
+        tail = next;
+    }
 }
 
 SqlStatement::~SqlStatement() {
@@ -43,10 +61,21 @@ void SqlStatement::bindTexts(const QStringList& values, int firstIndex) {
                                          int(utf8.size()), SQLITE_TRANSIENT);
         if (rc != SQLITE_OK)
             throw DatabaseError(m_connection.lastError());
+        m_boundUpTo = qMax(m_boundUpTo, index);
     }
 }
 
 bool SqlStatement::next() {
+    // A placeholder left without a value would silently be NULL.
+    if (!m_stepped) {
+        const int count = sqlite3_bind_parameter_count(m_stmt);
+        if (m_boundUpTo < count)
+            throw DatabaseError(
+                QStringLiteral("Missing parameter values (%1 given, the statement has %2).")
+                    .arg(m_boundUpTo)
+                    .arg(count));
+        m_stepped = true;
+    }
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -110,12 +139,17 @@ QString SqlStatement::text(int index) const {
     case SQLITE_INTEGER:
         return QString::number(sqlite3_column_int64(m_stmt, index));
     case SQLITE_FLOAT: {
-        // Shortest text that reads back as the same double; whole values keep
-        // a ".0" so a stored price still reads as a decimal number.
+        // Plain decimal text (never exponent form) with the fewest digits
+        // that read back as the same double; whole values keep a ".0" so a
+        // stored price still reads as a decimal number.
         const double v = sqlite3_column_double(m_stmt, index);
-        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
-            return QString::number(v, 'f', 0) + QStringLiteral(".0");
-        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+        char buffer[400];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        QString plain = QString::fromLatin1(buffer, result.ptr - buffer);
+        if (std::isfinite(v) && !plain.contains(QLatin1Char('.')))
+            plain += QStringLiteral(".0");
+        return plain;
     }
     default: {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));

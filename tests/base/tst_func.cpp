@@ -5,8 +5,11 @@
 #include "base/func.h"
 
 #include <QTableView>
+#include <QTextEdit>
 #include <QtTest>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace brevoria;
 
@@ -28,9 +31,13 @@ private slots:
     void vratiFormatDecimal();
     void strinToInt_data();
     void strinToInt();
+    void numberTextsIgnoreCLibraryLocale_data();
+    void numberTextsIgnoreCLibraryLocale();
     void floatToString_data();
     void floatToString();
     void htmlColor();
+    void setColorPane_data();
+    void setColorPane();
     void gridHelpers();
     void gridHelpersFailToCaller();
 };
@@ -54,6 +61,16 @@ void tst_func::strinToDouble_data() {
     QTest::newRow("de grouping and comma") << deDE << "1.234,5" << 1234.5 << 0;
     QTest::newRow("de point is grouping") << deDE << "12.50" << 1250.0 << 0;
     QTest::newRow("de negative") << deDE << "-0,75" << -0.75 << 0;
+    // A number too large for a double does not read; one too small is 0.
+    const QString huge = QString(400, QLatin1Char('9'));
+    QTest::newRow("en too large") << enUS << huge << 0.0 << 1;
+    QTest::newRow("en too large with fraction") << enUS << huge + ".5" << 0.0 << 1;
+    QTest::newRow("de too large negative") << deDE << "-" + huge + ",5" << 0.0 << 1;
+    QTest::newRow("en too small") << enUS << "0." + QString(400, QLatin1Char('0')) + "1" << 0.0
+                                  << 0;
+    QTest::newRow("en largest double")
+        << enUS << "17976931348623157" + QString(292, QLatin1Char('0')) << 1.7976931348623157e308
+        << 0;
 }
 
 void tst_func::strinToDouble() {
@@ -97,6 +114,19 @@ void tst_func::twoDecimalTexts_data() {
                             << "0,13";
     QTest::newRow("de negative") << deDE << -2.5 << "-2,50"
                                  << "-2,50";
+    // Ties decided on the exact value where a cent is a few bits wide.
+    QTest::newRow("tie above 3.5e13") << enUS << 38135535507780.125 << "38,135,535,507,780.13"
+                                      << "38135535507780.13";
+    QTest::newRow("tie above 9e13") << enUS << 92097264223129.375 << "92,097,264,223,129.38"
+                                    << "92097264223129.38";
+    QTest::newRow("de negative tie above 3.5e13")
+        << deDE << -38135535507780.125 << "-38.135.535.507.780,13"
+        << "-38135535507780,13";
+    QTest::newRow("tie where the double cannot hold the cent")
+        << enUS << 562949953421312.125 << "562,949,953,421,312.13"
+        << "562949953421312.13";
+    QTest::newRow("1e20") << enUS << 1e20 << "100,000,000,000,000,000,000.00"
+                          << "100000000000000000000.00";
 }
 
 void tst_func::twoDecimalTexts() {
@@ -124,6 +154,7 @@ void tst_func::vratiFormatDecimal_data() {
                                 << "0,00" << 1;
     QTest::newRow("de comma") << deDE << "7,5"
                               << "7,50" << 0;
+    QTest::newRow("en too large") << enUS << QString(400, QLatin1Char('9')) << "0.00" << 1;
 }
 
 void tst_func::vratiFormatDecimal() {
@@ -167,6 +198,58 @@ void tst_func::strinToInt() {
     }
 }
 
+void tst_func::numberTextsIgnoreCLibraryLocale_data() {
+    QTest::addColumn<QString>("kind"); // read, two, pattern or float
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("input"); // a C-locale number for the writers
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en read") << "read" << enUS << "12.5"
+                             << "12.5";
+    QTest::newRow("de read") << "read" << deDE << "12,5"
+                             << "12.5";
+    QTest::newRow("de read fraction") << "read" << deDE << "0,125"
+                                      << "0.125";
+    QTest::newRow("en two-decimal tie") << "two" << enUS << "0.125"
+                                        << "0.13";
+    QTest::newRow("en two-decimal below tie") << "two" << enUS << "2.675"
+                                              << "2.67";
+    QTest::newRow("de two-decimal huge tie") << "two" << deDE << "38135535507780.125"
+                                             << "38.135.535.507.780,13";
+    QTest::newRow("de pattern") << "pattern" << deDE << "0.125"
+                                << "0,13";
+    QTest::newRow("float plain") << "float" << enUS << "1.5"
+                                 << "1.5";
+    QTest::newRow("float scientific") << "float" << enUS << "1.25e10"
+                                      << "1.25E10";
+}
+
+void tst_func::numberTextsIgnoreCLibraryLocale() {
+    QFETCH(QString, kind);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    // The C library's numeric locale as a decimal-comma desktop sets it.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        QSKIP("de_DE.UTF-8 is not generated on this machine");
+    struct Restore {
+        std::string name;
+        ~Restore() { std::setlocale(LC_NUMERIC, name.c_str()); }
+    } restore{previous};
+    QLocale::setDefault(locale);
+    const double number = input.toDouble(); // QString reads C-locale text itself
+    QString actual;
+    if (kind == QLatin1String("read"))
+        actual = QString::number(func::StrinToDouble(input), 'g', 17);
+    else if (kind == QLatin1String("two"))
+        actual = func::twoDecimals(number);
+    else if (kind == QLatin1String("pattern"))
+        actual = func::VratiFormatDecimal(locale.toString(number, 'f', 3));
+    else
+        actual = func::FloatToString(float(number));
+    QCOMPARE(actual, expected);
+}
+
 void tst_func::floatToString_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
@@ -190,6 +273,37 @@ void tst_func::htmlColor() {
     QCOMPARE(func::getHTMLColor(QColor(255, 255, 255)), QStringLiteral("#FFFFFF"));
     QCOMPARE(func::getHTMLColor(QColor(7, 121, 180, 10)), QStringLiteral("#0779B4"));
     QCOMPARE(func::getHTMLColor(QColor()), QStringLiteral("#000000"));
+}
+
+void tst_func::setColorPane_data() {
+    QTest::addColumn<QColor>("swatch"); // invalid: no swatch
+    QTest::addColumn<QString>("style");
+    QTest::newRow("blue") << QColor(7, 121, 180) << "color:#0779B4";
+    QTest::newRow("letters only") << QColor(255, 175, 170) << "color:#FFAFAA";
+    QTest::newRow("no swatch") << QColor() << "color:#000000";
+}
+
+void tst_func::setColorPane() {
+    QFETCH(QColor, swatch);
+    QFETCH(QString, style);
+    QTextEdit pane;
+    pane.setPlainText(QStringLiteral("typed color:#abcdef and more"));
+    QWidget colour;
+    QPalette palette = colour.palette();
+    palette.setColor(colour.backgroundRole(), swatch);
+    colour.setPalette(palette);
+    QTextCursor cursor = pane.textCursor();
+    cursor.setPosition(24);
+    cursor.setPosition(28, QTextCursor::KeepAnchor); // "more"
+    pane.setTextCursor(cursor);
+    func::SetColorPane(&pane, swatch.isValid() ? &colour : nullptr);
+
+    QCOMPARE(cursor.charFormat().foreground().color(),
+             swatch.isValid() ? swatch : QColor(Qt::black));
+    const QString html = func::paneHtml(&pane);
+    QVERIFY2(html.contains(style), qPrintable(html));
+    QVERIFY(!html.contains(style.toLower()) || style == style.toLower());
+    QVERIFY(html.contains(QStringLiteral("typed color:#abcdef and "))); // the text stays as typed
 }
 
 void tst_func::gridHelpers() {
