@@ -58,14 +58,31 @@ QList<FormatField> splitFormat(const QString& format) {
     return fields;
 }
 
-// Reads a run of digits at pos; -1 when there is none.
-int readNumber(const QString& text, int& pos) {
+// Reads a run of digits at pos; -1 when there is none. *length gets the
+// number of digits read.
+int readNumber(const QString& text, int& pos, int* length = nullptr) {
     int start = pos;
     while (pos < text.size() && text.at(pos).isDigit() && pos - start < 9)
         ++pos;
+    if (length)
+        *length = pos - start;
     if (pos == start)
         return -1;
     return text.mid(start, pos - start).toInt();
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A year typed with one or two digits lies within 80 years before and 20
+// years after today, as a two-digit-year date format reads it.
+int windowedYear(int shortYear) {
+    const int start = QDate::currentDate().year() - 80;
+    int year = start - start % 100 + shortYear;
+    if (year < start)
+        year += 100;
+    return year;
 }
 
 // Reads the longest matching name of the list at pos; its 1-based index or -1.
@@ -89,9 +106,9 @@ int readName(const QString& text, int& pos, const QStringList& names) {
 
 QString MyDateField::defaultFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    // Widen every numeric run: a two-digit year would read "26" as 1926, and
-    // a day or month without a leading zero would make the mask depend on the
-    // day the field was built, so stored dates of other lengths would not fit.
+    // Widen every numeric run: the field shows the whole year, and a day or
+    // month without a leading zero would make the mask depend on the day the
+    // field was built, so stored dates of other lengths would not fit.
     QString widened;
     bool quoted = false;
     for (int i = 0; i < format.size();) {
@@ -143,6 +160,7 @@ std::optional<QDate> MyDateField::parseLenient(const QString& text, const QStrin
             continue;
         }
         int value = -1;
+        int digits = 0;
         if (field.letter == QLatin1Char('M') && field.count >= 3) {
             value = readName(text, pos, field.count == 3 ? shortMonths : longMonths);
             if (value < 0)
@@ -155,7 +173,7 @@ std::optional<QDate> MyDateField::parseLenient(const QString& text, const QStrin
                 return std::nullopt;
             continue; // the weekday name does not decide the date
         } else {
-            value = readNumber(text, pos);
+            value = readNumber(text, pos, &digits);
         }
         if (value < 0)
             return std::nullopt;
@@ -164,7 +182,7 @@ std::optional<QDate> MyDateField::parseLenient(const QString& text, const QStrin
         else if (field.letter == QLatin1Char('M'))
             month = value;
         else
-            year = field.count <= 2 && value < 100 ? 1900 + value : value;
+            year = digits <= 2 ? windowedYear(value) : value;
     }
     if (day < 0 || month < 0 || year < 0)
         return std::nullopt;
@@ -189,20 +207,51 @@ QString MyDateField::maskFor(const QString& dateText) {
     return mask + QStringLiteral(";-");
 }
 
-MyDateField::MyDateField(QWidget* parent) : QLineEdit(parent), format(defaultFormat()) {
-    const QString today = toString(QDate::currentDate());
-    setInputMask(maskFor(today));
-    setText(today);
+MyDateField::MyDateField(QWidget* parent)
+    : QLineEdit(parent), format(defaultFormat()), m_template(toString(QDate::currentDate())) {
+    setInputMask(maskFor(m_template));
+    setValue(QDate::currentDate());
+}
+
+bool MyDateField::fitsMask(const QString& dateText) const {
+    if (dateText.size() != m_template.size())
+        return false;
+    for (qsizetype i = 0; i < dateText.size(); ++i) {
+        const QChar want = m_template.at(i);
+        const QChar have = dateText.at(i);
+        if (isAsciiDigit(want) ? !isAsciiDigit(have) : have != want)
+            return false;
+    }
+    return true;
 }
 
 void MyDateField::setValue(const QDate& date) {
-    setText(toString(date));
+    // A date the mask cannot show whole (a year past 9999) is refused
+    // rather than shown cut.
+    const QString dateText = toString(date);
+    setText(fitsMask(dateText) ? dateText : QString());
+}
+
+void MyDateField::setDateText(const QString& text) {
+    setValue(toDate(text).value_or(QDate()));
+}
+
+QString MyDateField::dateText() const {
+    return displayText();
 }
 
 std::optional<QDate> MyDateField::toDate(const QString& text) const {
     if (text.isEmpty())
         return std::nullopt;
-    return parseLenient(text, format);
+    if (const auto date = parseLenient(text, format))
+        return date;
+    // Texts the locale itself writes: a short form without leading zeros or
+    // with a two-digit year, or a long form with names.
+    const QLocale locale;
+    for (const auto kind : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat})
+        if (const auto date = parseLenient(text, locale.dateFormat(kind)))
+            return date;
+    return std::nullopt;
 }
 
 QString MyDateField::toString(const QDate& date) const {
@@ -220,8 +269,13 @@ void MyDateField::focusOutEvent(QFocusEvent* event) {
     // Read what is shown, placeholders included: a half-typed date does not
     // read. The field's own context menu does not take the focus elsewhere.
     if (event->reason() != Qt::PopupFocusReason) {
-        const std::optional<QDate> date = toDate(displayText());
-        setValue(date.value_or(QDate()));
+        // Unfilled digit positions inside a number are left out, so a day
+        // typed with one digit still reads ("12/1-/2026" is 1 December).
+        QString shown = displayText();
+        for (qsizetype i = qMin(shown.size(), m_template.size()) - 1; i >= 0; --i)
+            if (isAsciiDigit(m_template.at(i)) && !isAsciiDigit(shown.at(i)))
+                shown.remove(i, 1);
+        setValue(toDate(shown).value_or(QDate()));
     }
     QLineEdit::focusOutEvent(event);
 }

@@ -11,9 +11,8 @@ namespace brevoria {
 // locale's default date format, with '-' at unfilled digit positions. On
 // focus loss the text is read leniently (32.12.2024 becomes 01.01.2025) and
 // written back in the standard form; an unreadable text leaves the bare mask.
-// text() is the date text (for a bare mask only its fixed characters, as
-// QLineEdit leaves out blanks); displayText() shows the '-' placeholders.
-// Read date texts of the program with toDate()/parseLenient(text, defaultFormat()).
+// Callers read and set the date through dateText()/setDateText(); text()
+// leaves out the placeholders of a bare mask ("//").
 class MyDateField : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,9 +27,18 @@ public:
     // The input mask that today's date text gives in this format.
     static QString maskFor(const QString& dateText);
 
-    // Shows the date in `format`; no (or an invalid) date gives the bare mask.
+    // Shows the date in `format`; no date, or one the mask cannot show
+    // whole (a year past 9999), gives the bare mask.
     void setValue(const QDate& date);
-    // The date `format` reads from the text; nullopt for no or an unreadable text.
+    // Shows any date text toDate() reads in `format` (a stored "12/1/2026"
+    // as 12/01/2026); an unreadable text gives the bare mask.
+    void setDateText(const QString& text);
+    // What the field shows: the date text, or the bare mask with its '-'
+    // placeholders. The text for callers that store the field's date.
+    QString dateText() const;
+    // The date read from the text by `format`, else by the locale's own
+    // short, long or narrow date format (one- or two-digit day and month,
+    // two- or four-digit year); nullopt for no or an unreadable text.
     std::optional<QDate> toDate(const QString& text) const;
     // The date written in `format`; "" for an invalid date.
     QString toString(const QDate& date) const;
@@ -42,7 +50,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the text has the shape of the mask made from m_template.
+    bool fitsMask(const QString& dateText) const;
+
     QString format;
+    QString m_template; // today's date text the mask was made from
 };
 
 } // namespace brevoria

@@ -78,6 +78,8 @@ private slots:
     void dateMaskFromTodaysDate();
     void dateReadsLenientlyOnFocusLoss_data();
     void dateReadsLenientlyOnFocusLoss();
+    void dateFieldShowsStoredTexts_data();
+    void dateFieldShowsStoredTexts();
     void dateValueAndConversions();
     void roundedBackgroundShowsStoredColour();
 };
@@ -259,7 +261,7 @@ void TestEntryFields::dateMaskFromTodaysDate() {
 
 void TestEntryFields::dateReadsLenientlyOnFocusLoss_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("typed"); // digits only, typed into the bare mask
+    QTest::addColumn<QString>("typed"); // digits typed into the bare mask; '>' skips one
     QTest::addColumn<QString>("shown");
     QTest::newRow("de day rolls into the next year") << deDE << "32122024"
                                                      << "01.01.2025";
@@ -273,6 +275,16 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss_data() {
                                        << "03/02/2023";
     QTest::newRow("en month 13") << enUS << "13012024"
                                  << "01/01/2025";
+    QTest::newRow("en one-digit day") << enUS << "121>2026"
+                                      << "12/01/2026";
+    QTest::newRow("de one-digit day and month") << deDE << "5>1>2024"
+                                                << "05.01.2024";
+    QTest::newRow("en two-digit year") << enUS << "121824"
+                                       << "12/18/2024";
+    QTest::newRow("de two-digit year") << deDE << "181299"
+                                       << "18.12.1999";
+    QTest::newRow("en year past 9999 is refused, not cut") << enUS << "99999999"
+                                                           << "";
     QTest::newRow("de half typed leaves the bare mask") << deDE << "1812"
                                                         << "";
     QTest::newRow("en nothing typed leaves the bare mask") << enUS << ""
@@ -291,7 +303,12 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
     form.focus(field);
     field->clear();
     field->setCursorPosition(0);
-    QTest::keyClicks(field, typed);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('>'))
+            QTest::keyClick(field, Qt::Key_Right);
+        else
+            QTest::keyClicks(field, QString(c));
+    }
     form.leave();
     QCOMPARE(field->displayText(), shown.isEmpty() ? bare : shown);
 
@@ -304,6 +321,52 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
         form.leave();
         QCOMPARE(field->text(), locale.toString(QDate(2024, 12, 31), field->dateFormat()));
     }
+}
+
+void TestEntryFields::dateFieldShowsStoredTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown"); // also the field's text for callers
+    QTest::newRow("en one-digit day") << enUS << "12/1/2026"
+                                      << "12/01/2026";
+    QTest::newRow("en one-digit day and month") << enUS << "1/5/2024"
+                                                << "01/05/2024";
+    QTest::newRow("en own form") << enUS << "12/01/2026"
+                                 << "12/01/2026";
+    QTest::newRow("en two-digit year") << enUS << "2/3/24"
+                                       << "02/03/2024";
+    QTest::newRow("en long form") << enUS << "Tuesday, December 1, 2026"
+                                  << "12/01/2026";
+    QTest::newRow("de one-digit day") << deDE << "1.12.2026"
+                                      << "01.12.2026";
+    QTest::newRow("de one-digit day and month") << deDE << "5.1.2024"
+                                                << "05.01.2024";
+    QTest::newRow("de two-digit year") << deDE << "5.1.24"
+                                       << "05.01.2024";
+    QTest::newRow("en unreadable") << enUS << "soon"
+                                   << "--/--/----";
+    QTest::newRow("en empty") << enUS << ""
+                              << "--/--/----";
+    QTest::newRow("en year past 9999") << enUS << "06/07/10007"
+                                       << "--/--/----";
+    QTest::newRow("de bare mask") << deDE << "--.--.----"
+                                  << "--.--.----";
+}
+
+void TestEntryFields::dateFieldShowsStoredTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    LocaleScope scope(locale);
+    Form form(new MyDateField);
+    auto* field = static_cast<MyDateField*>(form.field);
+    field->setDateText(stored);
+    QCOMPARE(field->displayText(), shown);
+    QCOMPARE(field->dateText(), shown);
+    // Passing through the field keeps the date.
+    form.focus(field);
+    form.leave();
+    QCOMPARE(field->dateText(), shown);
 }
 
 void TestEntryFields::dateValueAndConversions() {
@@ -319,6 +382,13 @@ void TestEntryFields::dateValueAndConversions() {
     QCOMPARE(field.toDate(QStringLiteral("--.--.----")), std::nullopt);
     QCOMPARE(field.toDate(QStringLiteral("5.3.2024")), QDate(2024, 3, 5)); // older short texts
     QCOMPARE(field.toDate(QStringLiteral("31.04.2024")), QDate(2024, 5, 1));
+    QCOMPARE(field.toDate(QStringLiteral("5.3.24")), QDate(2024, 3, 5));
+    QCOMPARE(field.toDate(QStringLiteral("5.3.99")), QDate(1999, 3, 5));
+    // A date the mask cannot show whole is refused, never shown cut.
+    field.setValue(QDate(10007, 6, 7));
+    QCOMPARE(field.dateText(), QStringLiteral("--.--.----"));
+    field.setValue(QDate(2024, 3, 5));
+    QCOMPARE(field.dateText(), QStringLiteral("05.03.2024"));
 }
 
 void TestEntryFields::roundedBackgroundShowsStoredColour() {
