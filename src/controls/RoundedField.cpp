@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <limits>
 
 namespace brevoria {
 
@@ -14,6 +15,7 @@ RoundedField::RoundedField(QWidget* parent) : QLineEdit(parent) {
     setOpaque(false);
     setFrame(false); // the subclasses' empty borders take the frame's place
     setFont(UiFont::resized(font(), 13));
+    setMaxLength(std::numeric_limits<int>::max()); // never cut a stored value
 }
 
 void RoundedField::setOpaque(bool opaque) {

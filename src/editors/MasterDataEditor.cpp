@@ -2,6 +2,7 @@
 
 #include "base/DatabaseError.h"
 #include "base/Guard.h"
+#include "controls/AreaText.h"
 #include "db/_sql.h"
 #include "db/conn.h"
 #include "dialogs/msgbox.h"
@@ -95,15 +96,19 @@ QString MasterDataEditor::fieldText(const QWidget* field) {
     if (const auto* line = qobject_cast<const QLineEdit*>(field))
         return line->text();
     if (const auto* area = qobject_cast<const QPlainTextEdit*>(field))
-        return area->toPlainText();
+        return AreaText::get(area);
     return QString();
 }
 
 void MasterDataEditor::setFieldText(QWidget* field, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(field))
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        // A stored value longer than the field's limit is shown whole, not cut.
+        if (text.size() > line->maxLength())
+            line->setMaxLength(int(text.size()));
         line->setText(text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(field))
-        area->setPlainText(text);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
+        AreaText::set(area, text);
+    }
 }
 
 } // namespace brevoria

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -404,6 +405,84 @@ private slots:
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         QVERIFY(*k.ok);
         QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
+    }
+
+    // What OK writes back is the stored text as loaded, plus what was typed:
+    // no line break, non-breaking space or length limit changes it.
+    void storedTextsSurviveOk_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed"); // at the end; "\n" is Enter
+        QTest::addColumn<QString>("expected");
+        const QString nbsp(QChar(0x00A0));
+        const QString mixed = "A" + nbsp + "B\rC\r\nD" + QChar(QChar::ParagraphSeparator) + "E";
+        const QString longText(40000, QLatin1Char('x'));
+        QTest::newRow("signature CRLF unchanged") << "signature"
+                                                  << "tbSignature"
+                                                  << "line1\r\nline2"
+                                                  << ""
+                                                  << "line1\r\nline2";
+        QTest::newRow("signature mixed breaks and nbsp unchanged")
+            << "signature"
+            << "tbSignature" << mixed << "" << mixed;
+        QTest::newRow("signature typed text keeps the breaks") << "signature"
+                                                               << "tbSignature"
+                                                               << "line1\r\nline2"
+                                                               << "!"
+                                                               << "line1\r\nline2!";
+        QTest::newRow("signature new line takes the text's break") << "signature"
+                                                                   << "tbSignature"
+                                                                   << "line1\r\nline2"
+                                                                   << "\nZ"
+                                                                   << "line1\r\nline2\r\nZ";
+        QTest::newRow("product description nbsp and CR kept")
+            << "product"
+            << "tbDescription" << mixed << "!" << mixed + "!";
+        QTest::newRow("product description new line in a new text") << "product"
+                                                                    << "tbDescription"
+                                                                    << ""
+                                                                    << "a\nb"
+                                                                    << "a\nb";
+        QTest::newRow("customer long name") << "customer"
+                                            << "tbName" << longText << "" << longText;
+        QTest::newRow("customer long name typed") << "customer"
+                                                  << "tbName" << longText << "y" << longText + "y";
+        QTest::newRow("signature long first name") << "signature"
+                                                   << "tbFName" << longText << "" << longText;
+        QTest::newRow("product long code") << "product"
+                                           << "tbCode" << longText << "" << longText;
+    }
+    void storedTextsSurviveOk() {
+        QFETCH(QString, name);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        TestDatabase db;
+        _var::psCurrency = QStringLiteral("$");
+        const Kind k = kind(name);
+        const int column = int(k.fields.indexOf(fieldName));
+        QVERIFY(column >= 0);
+        QStringList seeded = k.typed;
+        seeded[column] = stored;
+        const int id =
+            db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"1"});
+        auto dialog = open(k, QStringLiteral("UPDATE"), id);
+        QWidget* f = field(dialog.get(), fieldName);
+        if (auto* area = qobject_cast<QPlainTextEdit*>(f))
+            area->moveCursor(QTextCursor::End);
+        else
+            static_cast<QLineEdit*>(f)->end(false);
+        const QStringList parts = typed.split(QLatin1Char('\n'));
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(f, Qt::Key_Return);
+            QTest::keyClicks(f, parts.at(i));
+        }
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(storedRow(db, k.table, {k.columns.at(column)}, id), QStringList{expected});
     }
 
     // A failed write is logged; the dialog stays open with the input and the
