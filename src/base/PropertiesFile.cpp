@@ -14,6 +14,12 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\f');
 }
 
+bool isHexDigit(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
 // Splits the text into logical lines: comments and blank lines dropped,
 // continuations joined (the escape before a line break is kept out).
 QStringList logicalLines(const QString& text) {
@@ -92,14 +98,16 @@ QString unescape(QStringView text) {
             out += QLatin1Char('\f');
             break;
         case 'u': {
-            bool ok = false;
-            const uint code = i + 4 < text.size() ? text.mid(i + 1, 4).toUInt(&ok, 16) : 0;
-            if (ok) {
-                out += QChar(char16_t(code));
+            // Exactly four hexadecimal digits; anything else is kept as typed,
+            // backslash included, so the next rewrite stores it unchanged.
+            bool hex = i + 4 < text.size();
+            for (qsizetype j = i + 1; hex && j <= i + 4; ++j)
+                hex = isHexDigit(text.at(j));
+            if (hex) {
+                out += QChar(char16_t(text.mid(i + 1, 4).toUInt(nullptr, 16)));
                 i += 4;
             } else {
-                // A malformed escape is kept as typed instead of losing the file.
-                out += QLatin1Char('u');
+                out += QStringLiteral("\\u");
             }
             break;
         }

@@ -7,17 +7,20 @@
 
 namespace brevoria {
 
-SqlConnection::SqlConnection(const QString& path, int busyTimeoutMs) {
+SqlConnection::SqlConnection(const QString& path, int busyTimeoutMs, OpenMode mode) {
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("No database path"));
     if (QFileInfo(path).isDir())
         throw DatabaseError(QStringLiteral("Database path is a directory: %1").arg(path));
     const QByteArray utf8 = path.toUtf8();
-    const int rc = sqlite3_open_v2(utf8.constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateFile ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(utf8.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message =
+        QString message =
             m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (mode == OpenMode::ExistingFile && !QFileInfo::exists(path))
+            message = QStringLiteral("Database file does not exist: %1").arg(path);
         sqlite3_close(m_db);
         m_db = nullptr;
         throw DatabaseError(message);

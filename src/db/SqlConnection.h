@@ -11,8 +11,13 @@ namespace brevoria {
 // is not a SQLite file.
 class SqlConnection {
 public:
-    // Opens (or creates) the database file; throws DatabaseError.
-    explicit SqlConnection(const QString& path, int busyTimeoutMs = 0);
+    // Only the schema's creation may make a new file: every other access
+    // on a file that was moved away fails instead of leaving an empty one.
+    enum class OpenMode { ExistingFile, CreateFile };
+
+    // Opens the database file; throws DatabaseError.
+    explicit SqlConnection(const QString& path, int busyTimeoutMs = 0,
+                           OpenMode mode = OpenMode::ExistingFile);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;

@@ -15,7 +15,8 @@ class SqlConnection;
 // are stored.
 class SqlStatement {
 public:
-    // Prepares one statement; throws DatabaseError (also for empty text).
+    // Prepares one statement; throws DatabaseError (also for empty text and
+    // for a further statement after it).
     SqlStatement(SqlConnection& connection, const QString& sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
@@ -23,7 +24,8 @@ public:
 
     // Binds the values in order to the placeholders, always as text.
     void bindTexts(const QStringList& values, int firstIndex = 1);
-    // Steps once; true while a row is available. Throws DatabaseError.
+    // Steps once; true while a row is available. Throws DatabaseError, also
+    // before the first step when a placeholder has no value.
     bool next();
     // Runs a statement without result rows to its end.
     void run();
@@ -43,6 +45,8 @@ public:
 private:
     SqlConnection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
+    int m_boundUpTo = 0; // highest parameter index given a value
+    bool m_stepped = false;
 };
 
 } // namespace brevoria

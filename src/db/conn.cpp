@@ -238,8 +238,13 @@ void conn::setWidthAsPercentages(QTableView* grid, const QList<double>& fraction
 }
 
 void conn::RunSQL(const QString& statement, const QStringList& values) {
+    runSilently(statement, values, SqlConnection::OpenMode::ExistingFile);
+}
+
+void conn::runSilently(const QString& statement, const QStringList& values,
+                       SqlConnection::OpenMode mode) {
     try {
-        SqlConnection db(database());
+        SqlConnection db(database(), 0, mode);
         db.exec(QStringLiteral("BEGIN"));
         {
             SqlStatement update(db, statement);
@@ -257,9 +262,11 @@ void conn::CreateDB() {
     // A file that already holds some of the tables keeps their rows: only a
     // table created now receives its default rows, so choosing an existing
     // database never duplicates them.
+    // The one operation that may create the file.
+    const auto mode = SqlConnection::OpenMode::CreateFile;
     QStringList existing;
     try {
-        SqlConnection db(database());
+        SqlConnection db(database(), 0, mode);
         SqlStatement tables(db,
                             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
         while (tables.next())
@@ -269,12 +276,12 @@ void conn::CreateDB() {
     }
 
     for (const QString& statement : Schema::createStatements())
-        RunSQL(statement);
+        runSilently(statement, {}, mode);
     for (const Schema::Seed& seed : Schema::defaultRows()) {
         if (existing.contains(seed.table.toLower()))
             continue;
         for (const QStringList& row : seed.rows)
-            RunSQL(seed.statement, row);
+            runSilently(seed.statement, row, mode);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/SqlConnection.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,15 +55,19 @@ public:
     static void TablicaStupci(QTableView* grid, const QString& titles);
     // Shares the grid width by the fractions; a fraction of 0 hides its column.
     static void setWidthAsPercentages(QTableView* grid, const QList<double>& fractions);
-    // One update statement in a transaction; failures are skipped silently.
+    // One update statement in a transaction; failures (a missing database
+    // file, missing or surplus statement parts included) are skipped silently.
     static void RunSQL(const QString& statement, const QStringList& values = {});
-    // Schema and default rows of a new database.
+    // Schema and default rows of a new database; the only operation that
+    // creates the file when it is missing.
     static void CreateDB();
 
     // The file every operation connects to (fixes sBaza on first use).
     static QString database();
 
 private:
+    static void runSilently(const QString& statement, const QStringList& values,
+                            SqlConnection::OpenMode mode);
     static void replaceModel(QTableView* grid, class PlainTableModel* model);
 };
 

@@ -62,7 +62,20 @@ void tst_var::parse_data() {
     QTest::newRow("empty value") << QByteArray("db=") << "db"
                                  << "";
     QTest::newRow("malformed unicode kept") << QByteArray("db=\\uZZ") << "db"
-                                            << "uZZ";
+                                            << "\\uZZ";
+    // Only \u with four hexadecimal digits is an escape; the rest stays as typed.
+    QTest::newRow("lower-case hex")
+        << QByteArray("db=caf\\u00e9") << "db" << QString::fromUtf8("café");
+    QTest::newRow("non-hex digits kept") << QByteArray("db=\\uZZZZ.db") << "db"
+                                         << "\\uZZZZ.db";
+    QTest::newRow("0x prefix kept") << QByteArray("db=\\u0x41") << "db"
+                                    << "\\u0x41";
+    QTest::newRow("plus sign kept") << QByteArray("db=\\u+041") << "db"
+                                    << "\\u+041";
+    QTest::newRow("blank kept") << QByteArray("db=\\u 41A") << "db"
+                                << "\\u 41A";
+    QTest::newRow("three digits at the end kept") << QByteArray("db=x\\u041") << "db"
+                                                  << "x\\u041";
     QTest::newRow("escaped blank first") << QByteArray("db=\\ lead") << "db"
                                          << " lead";
 }

@@ -22,6 +22,8 @@ class tst_conn : public QObject {
     Q_OBJECT
 private slots:
     void vratiPoljeBaza();
+    void realsComeBackAsPlainDecimalText_data();
+    void realsComeBackAsPlainDecimalText();
     void vratiPoljeBazaFailures_data();
     void vratiPoljeBazaFailures();
     void vratiPoljeBazaIntAsNesto();
@@ -43,6 +45,10 @@ private slots:
     void badDatabaseFiles_data();
     void badDatabaseFiles();
     void lockedDatabase();
+    void statementPartsMustMatch_data();
+    void statementPartsMustMatch();
+    void onlyCreateDbCreatesTheFile_data();
+    void onlyCreateDbCreatesTheFile();
 };
 
 void tst_conn::vratiPoljeBaza() {
@@ -62,6 +68,39 @@ void tst_conn::vratiPoljeBaza() {
     // a user's value is bound, so quotes are data, not SQL
     QCOMPARE(conn::VratiPoljeBaza("Settings", "COUNT(*)", "WHERE Parameter = ?", {"x' OR '1'='1"}),
              std::optional<QString>("0"));
+}
+
+void tst_conn::realsComeBackAsPlainDecimalText_data() {
+    QTest::addColumn<QString>("stored"); // SQL expression of the stored real
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("small") << "0.0001"
+                           << "0.0001";
+    QTest::newRow("smaller") << "0.00005"
+                             << "0.00005";
+    QTest::newRow("negative tiny") << "-2.5e-7"
+                                   << "-0.00000025";
+    QTest::newRow("large whole") << "1e16"
+                                 << "10000000000000000.0";
+    QTest::newRow("very large whole") << "1e22"
+                                      << "10000000000000000000000.0";
+    QTest::newRow("every digit") << "0.1 + 0.2"
+                                 << "0.30000000000000004";
+    QTest::newRow("whole") << "125.00"
+                           << "125.0";
+}
+
+void tst_conn::realsComeBackAsPlainDecimalText() {
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    test::TestDatabase db(QLocale(QLocale::German, QLocale::Germany));
+    db.exec("INSERT INTO items (Code, NetPrice) VALUES ('A', " + stored + ")");
+    const std::optional<QString> text =
+        conn::VratiPoljeBaza("items", "NetPrice", "WHERE Code = ?", {"A"});
+    QCOMPARE(text, std::optional<QString>(expected));
+    // The text reads back as the very double stored.
+    QCOMPARE(
+        conn::VratiPoljeBaza("items", "NetPrice = CAST(? AS REAL)", "WHERE Code = ?", {*text, "A"}),
+        std::optional<QString>("1"));
 }
 
 void tst_conn::vratiPoljeBazaFailures_data() {
@@ -376,6 +415,146 @@ void tst_conn::lockedDatabase() {
     conn::RunSQL("UPDATE Settings SET Value = 'x'");
     other.exec("ROLLBACK");
     QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Value = 'x'"), 0);
+}
+
+void tst_conn::statementPartsMustMatch_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("statement"); // the condition for the readers
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("outcome"); // throws, logged, silent or runs
+    const QString twoInserts = "INSERT INTO PaymentMethods (Name) VALUES ('x'); "
+                               "INSERT INTO PaymentMethods (Name) VALUES ('y')";
+    QTest::newRow("ExecSQL value missing")
+        << "ExecSQL"
+        << "UPDATE Settings SET Value = ? WHERE Parameter = ?" << QStringList{"x"} << "throws";
+    QTest::newRow("UPDATE without its condition value")
+        << "UPDATE"
+        << "WHERE Parameter = ?" << QStringList{"x"} << "throws";
+    QTest::newRow("ExecSQL second statement")
+        << "ExecSQL" << twoInserts << QStringList{} << "throws";
+    QTest::newRow("VratiPoljeBaza value missing")
+        << "VratiPoljeBaza"
+        << "WHERE Parameter = ?" << QStringList{} << "throws";
+    QTest::newRow("VratiPoljeBaza second statement")
+        << "VratiPoljeBaza"
+        << "WHERE Parameter = 'Tips'; DELETE FROM Settings" << QStringList{} << "throws";
+    QTest::newRow("VratiIntPolje value missing")
+        << "VratiIntPolje"
+        << "SELECT ID FROM Settings WHERE Parameter = ?" << QStringList{} << "logged";
+    QTest::newRow("RunSQL second statement") << "RunSQL" << twoInserts << QStringList{} << "silent";
+    QTest::newRow("RunSQL value missing")
+        << "RunSQL"
+        << "UPDATE Settings SET Value = ? WHERE Parameter = 'Tips'" << QStringList{} << "silent";
+    QTest::newRow("ExecSQL closing semicolon and comment")
+        << "ExecSQL"
+        << "UPDATE Settings SET Value = ? WHERE Parameter = 'Tips';  -- done\n"
+        << QStringList{"x"} << "runs";
+    QTest::newRow("RunSQL closing semicolon")
+        << "RunSQL" << twoInserts.section(';', 0, 0) + ";" << QStringList{} << "runs";
+}
+
+void tst_conn::statementPartsMustMatch() {
+    QFETCH(QString, operation);
+    QFETCH(QString, statement);
+    QFETCH(QStringList, values);
+    QFETCH(QString, outcome);
+    test::TestDatabase db;
+    const qint64 settings = db.count("SELECT COUNT(*) FROM Settings");
+    const auto changed = [&db] {
+        return db.count("SELECT COUNT(*) FROM Settings WHERE Value IS NULL OR Value = 'x'") +
+               db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Name IN ('x', 'y')");
+    };
+    test::LogCapture log;
+    bool threw = false;
+    try {
+        if (operation == "ExecSQL")
+            _sql().ExecSQL(statement, values);
+        else if (operation == "UPDATE")
+            _sql().InesrtUpdateData("Settings", {"Value"}, values, "UPDATE", statement);
+        else if (operation == "VratiPoljeBaza")
+            conn::VratiPoljeBaza("Settings", "Value", statement, values);
+        else if (operation == "VratiIntPolje")
+            QCOMPARE(conn::VratiIntPolje("ID", statement, values), 0);
+        else
+            conn::RunSQL(statement, values);
+    } catch (const DatabaseError&) {
+        threw = true;
+    }
+    QCOMPARE(threw, outcome == "throws");
+    QCOMPARE(log.severe("conn"), outcome == "logged" ? 1 : 0);
+    QCOMPARE(log.entries().size(), outcome == "logged" ? 1 : 0);
+    QCOMPARE(changed(), outcome == "runs" ? 1 : 0);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM Settings"), settings);
+}
+
+void tst_conn::onlyCreateDbCreatesTheFile_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("outcome"); // throws, logged or silent
+    QTest::newRow("VratiPoljeBaza") << "VratiPoljeBaza"
+                                    << "throws";
+    QTest::newRow("VratiPoljeBazaIntAsNesto") << "VratiPoljeBazaIntAsNesto"
+                                              << "throws";
+    QTest::newRow("VratiIntPolje") << "VratiIntPolje"
+                                   << "logged";
+    QTest::newRow("VratiStringPolje") << "VratiStringPolje"
+                                      << "logged";
+    QTest::newRow("PopulateCombo") << "PopulateCombo"
+                                   << "throws";
+    QTest::newRow("PopulateTable") << "PopulateTable"
+                                   << "logged";
+    QTest::newRow("PopulateTableVector") << "PopulateTableVector"
+                                         << "logged";
+    QTest::newRow("RunSQL") << "RunSQL"
+                            << "silent";
+    QTest::newRow("InesrtUpdateData") << "InesrtUpdateData"
+                                      << "throws";
+}
+
+void tst_conn::onlyCreateDbCreatesTheFile() {
+    QFETCH(QString, operation);
+    QFETCH(QString, outcome);
+    test::TestDatabase db;
+    // The file was moved away after the program found it.
+    QVERIFY(QFile::rename(db.path(), db.path() + ".moved"));
+    test::LogCapture log;
+    bool threw = false;
+    const QString query = "SELECT ID, Value FROM Settings";
+    try {
+        if (operation == "VratiPoljeBaza") {
+            conn::VratiPoljeBaza("Settings", "Value", "WHERE ID = 1");
+        } else if (operation == "VratiPoljeBazaIntAsNesto") {
+            conn::VratiPoljeBazaIntAsNesto("Settings", "MAX(ID) AS M", "M", "");
+        } else if (operation == "VratiIntPolje") {
+            QCOMPARE(conn::VratiIntPolje("ID", query), 0);
+        } else if (operation == "VratiStringPolje") {
+            QCOMPARE(conn::VratiStringPolje("Value", query), QString());
+        } else if (operation == "PopulateCombo") {
+            QComboBox combo;
+            conn::PopulateCombo(&combo, query, "Value");
+        } else if (operation == "PopulateTable") {
+            QTableView grid;
+            conn::TablicaStupci(&grid, "ID;Value");
+            conn::PopulateTable(&grid, query);
+        } else if (operation == "PopulateTableVector") {
+            QList<QVariantList> rows;
+            QCOMPARE(conn::PopulateTableVector(rows, query).size(), 0);
+        } else if (operation == "RunSQL") {
+            conn::RunSQL("UPDATE Settings SET Value = 'x'");
+        } else {
+            _sql().InesrtUpdateData("Settings", {"Value"}, {"x"}, "INSERT", "");
+        }
+    } catch (const DatabaseError&) {
+        threw = true;
+    }
+    QCOMPARE(threw, outcome == "throws");
+    QCOMPARE(log.severe("conn"), outcome == "logged" ? 1 : 0);
+    QVERIFY(!QFile::exists(db.path()));
+
+    // Creating the database is what makes a new file.
+    conn::CreateDB();
+    QVERIFY(QFile::exists(db.path()));
+    QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Currency'"),
+             std::optional<QString>("$"));
 }
 
 QTEST_MAIN(tst_conn)

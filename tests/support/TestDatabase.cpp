@@ -54,7 +54,7 @@ qint64 TestDatabase::count(const QString& sql) {
 }
 
 void TestDatabase::exec(const QString& sql) {
-    SqlConnection db(m_path);
+    SqlConnection db(m_path, 0, SqlConnection::OpenMode::CreateFile);
     db.exec(sql);
 }
 
