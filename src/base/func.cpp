@@ -351,6 +351,9 @@ void func::SetColorPane(QTextEdit* pane, QWidget* swatch) {
     const QColor color = swatch ? swatch->palette().color(swatch->backgroundRole()) : QColor();
     QTextCharFormat format;
     format.setForeground(color.isValid() ? color : QColor(Qt::black));
+    // The inline element's style text travels with the run, for writers of
+    // the pane's HTML that carry it.
+    format.setProperty(QTextFormat::UserProperty, QStringLiteral("color:") + getHTMLColor(color));
     pane->mergeCurrentCharFormat(format);
 }
 

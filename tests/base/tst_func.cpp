@@ -300,6 +300,7 @@ void tst_func::setColorPane() {
 
     QCOMPARE(cursor.charFormat().foreground().color(),
              swatch.isValid() ? swatch : QColor(Qt::black));
+    QCOMPARE(cursor.charFormat().stringProperty(QTextFormat::UserProperty), style);
     const QString html = func::paneHtml(&pane);
     QVERIFY2(html.contains(style), qPrintable(html));
     QVERIFY(!html.contains(style.toLower()) || style == style.toLower());
