@@ -1,10 +1,10 @@
 #include "app/Main.h"
 
-#include "app/Services.h"
 #include "app/start.h"
 #include "base/Resources.h"
 #include "base/_var.h"
 #include "config/Theme.h"
+#include "wizard/frmWizard.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -48,7 +48,7 @@ std::unique_ptr<start> Main::startUp(int& exitCode) {
     if (!created)
         return nullptr;
     if (*created)
-        Services::openWizard();
+        frmWizard::openWizard();
     else
         _var::UcitajParametre();
 

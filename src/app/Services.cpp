@@ -1,16 +1,6 @@
 #include "app/Services.h"
 
-#include "base/_var.h"
-#include "config/Theme.h"
-
-#include <QLoggingCategory>
-#include <exception>
-
 namespace brevoria {
-
-namespace {
-Q_LOGGING_CATEGORY(lcServices, "Services")
-} // namespace
 
 bool Services::editDocument(QWidget* owner, const QString& action, std::optional<int> id,
                             int kind) {
@@ -27,29 +17,10 @@ void Services::previewDocument(int id, int kind) {
         documentPreview(id, kind);
 }
 
-void Services::openTips(QWidget* owner) {
-    if (tips)
-        tips(owner);
-}
-
-void Services::openWizard() {
-    _var::UcitajParametre();
-    try {
-        Theme().UcitajTheme();
-    } catch (const std::exception& e) {
-        qCCritical(lcServices).noquote() << QString::fromUtf8(e.what());
-    }
-    if (wizard)
-        wizard();
-    _var::UcitajParametre();
-}
-
 void Services::reset() {
     documentEditor = nullptr;
     listPreview = nullptr;
     documentPreview = nullptr;
-    wizard = nullptr;
-    tips = nullptr;
 }
 
 } // namespace brevoria

@@ -10,12 +10,12 @@ class QWidget;
 namespace brevoria {
 
 // Entry points of the windows that live in other parts of the program: the
-// document editor, printing, the set-up wizard and the tips window. The
-// part that provides a window fills its slot once at program start (a static
-// library drops self-registering objects, so the program's start-up does
-// it); an empty slot means that window is not part of this build, and
-// calling it does nothing. A modal slot builds its
-// window, centres it on the screen and returns once it has closed.
+// document editor and printing. The part that provides a window fills its
+// slot once at program start (a static library drops self-registering
+// objects, so the program's start-up does it); an empty slot means that
+// window is not part of this build, and calling it does nothing. A modal
+// slot builds its window, centres it on the screen and returns once it has
+// closed.
 class Services {
 public:
     // Document editor, modal over the owner: sets its edit mode, the header
@@ -27,28 +27,16 @@ public:
     using ListPreview = std::function<void(QTableView* grid, const QString& title)>;
     // Print preview of one document (header ID, kind). Throws on a database error.
     using DocumentPreview = std::function<void(int id, int kind)>;
-    // A modal window with an owner (tips window).
-    using OwnedDialog = std::function<void(QWidget* owner)>;
-    // The set-up wizard itself, modal and without an owner.
-    using Dialog = std::function<void()>;
 
     static inline DocumentEditor documentEditor;
     static inline ListPreview listPreview;
     static inline DocumentPreview documentPreview;
-    static inline Dialog wizard;
-    static inline OwnedDialog tips;
 
     // Callers go through these; each does nothing (false) while its slot is empty.
     static bool editDocument(QWidget* owner, const QString& action, std::optional<int> id,
                              int kind);
     static void previewList(QTableView* grid, const QString& title);
     static void previewDocument(int id, int kind);
-    static void openTips(QWidget* owner);
-
-    // Reloads the settings cache and the theme colours, runs the wizard and
-    // reloads the settings cache again. A theme that cannot be read is
-    // logged; the wizard runs with the colours in force.
-    static void openWizard();
 
     // Empties every slot.
     static void reset();

@@ -1,6 +1,5 @@
 #include "app/start.h"
 
-#include "app/Services.h"
 #include "app/frmData.h"
 #include "base/Resources.h"
 #include "base/_var.h"
@@ -10,7 +9,10 @@
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
+#include "dialogs/DialogBase.h"
 #include "settings/frmTheme.h"
+#include "wizard/frmTips.h"
+#include "wizard/frmWizard.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -67,8 +69,10 @@ start::start() {
     initComponents();
     setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
     menuTax->setVisible(false);
-    if (_var::psTips && *_var::psTips == QLatin1String("1"))
-        Services::openTips(this);
+    if (_var::psTips && *_var::psTips == QLatin1String("1")) {
+        frmTips tips(this, true);
+        DialogBase::execCentred(tips);
+    }
 }
 
 start::~start() {
@@ -352,13 +356,13 @@ void start::closeEvent(QCloseEvent* event) {
 }
 
 void start::btnThemeActionPerformed() {
-    frmTheme::wizardOpener = [] { Services::openWizard(); };
+    frmTheme::wizardOpener = [] { frmWizard::openWizard(); };
     frmTheme dialog(this, true);
     DialogBase::execCentred(dialog);
 }
 
 void start::btnOptionsActionPerformed() {
-    Services::openWizard();
+    frmWizard::openWizard();
 }
 
 } // namespace brevoria

@@ -13,11 +13,13 @@
 #include "dialogs/msgbox.h"
 #include "settings/LinePanel.h"
 #include "settings/frmTheme.h"
+#include "wizard/frmWizard.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -174,6 +176,7 @@ void tst_start::documentSectionsSetTheKind() {
 
 void tst_start::themeAndWizardButtons() {
     test::TestDatabase db;
+    db.exec("UPDATE Settings SET Value = '0' WHERE Parameter = 'Tips'");
     _var::UcitajParametre();
     start window;
     window.show();
@@ -189,18 +192,26 @@ void tst_start::themeAndWizardButtons() {
     QCOMPARE(themeOwner, &window);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((themeCentre - screenCentre).manhattanLength() <= 4);
-    // Without a wizard the button still reloads the cache.
-    db.exec("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
-    QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
-    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("EUR"));
+
+    // The wizard opens on the cache reloaded just before, without an owner;
+    // the cache is reloaded again after it closed, whatever it stored.
     QString seen;
-    Services::wizard = [&] {
-        seen = _var::psCurrency.value_or(QString());
+    QWidget* wizardOwner = &window;
+    test::ModalScript wizardScript({[&](QWidget* w) {
+        auto* wizard = qobject_cast<frmWizard*>(w);
+        if (!wizard)
+            return false;
+        wizardOwner = wizard->parentWidget();
+        seen = wizard->findChild<QLineEdit*>("tbCurrency")->text();
         db.exec("UPDATE Settings SET Value = 'HRK' WHERE Parameter = 'Currency'");
-    };
+        wizard->close();
+        return true;
+    }});
     db.exec("UPDATE Settings SET Value = 'USD' WHERE Parameter = 'Currency'");
     QTest::mouseClick(window.findChild<jtButton*>("btnOptions"), Qt::LeftButton);
+    QVERIFY(wizardScript.finished());
     QCOMPARE(seen, QStringLiteral("USD"));
+    QCOMPARE(wizardOwner, nullptr);
     QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("HRK"));
 }
 

@@ -8,6 +8,8 @@
 #include "controls/MyMenuButton.h"
 #include "db/conn.h"
 #include "dialogs/msgbox.h"
+#include "wizard/frmTips.h"
+#include "wizard/frmWizard.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -65,6 +67,15 @@ ModalScript::Step chooseFile(const QString& path, QString* filter = nullptr) {
             if (save->isEnabled())
                 QTest::mouseClick(save, Qt::LeftButton);
         }
+        return true;
+    };
+}
+
+// Closes whichever program window is up and records its class.
+ModalScript::Step closeAnyWindow(QStringList& seen) {
+    return [&seen](QWidget* w) {
+        seen << QString::fromLatin1(w->metaObject()->className()).section(':', -1);
+        w->close();
         return true;
     };
 }
@@ -241,18 +252,24 @@ void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
     test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
     test::TestDatabase::resetCaches();
     QStringList seen;
-    Services::wizard = [&] {
+    const ModalScript::Step wizard = [&](QWidget* w) {
+        auto* wizard = qobject_cast<frmWizard*>(w);
+        if (!wizard)
+            return false;
         // The cache is loaded before the wizard; what it stores is loaded after.
-        seen << _var::psCurrency.value_or("absent");
-        _var::psCurrency.reset();
+        seen << wizard->findChild<QLineEdit*>("tbCurrency")->text();
         conn::RunSQL("UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'");
+        wizard->close();
+        return true;
     };
-    Services::tips = [&](QWidget*) { seen << "tips"; };
-    ModalScript script({clickBox("btnYes"), chooseFile(QDir(db.dir()).filePath("first"))});
+    ModalScript script({clickBox("btnYes"), chooseFile(QDir(db.dir()).filePath("first")), wizard,
+                        closeAnyWindow(seen)});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);
-    QCOMPARE(seen, QStringList({"$", "tips"}));
+    QVERIFY(script.finished());
+    // A new database shows the tips after the wizard.
+    QCOMPARE(seen, QStringList({"$", "frmTips"}));
     QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("EUR"));
 }
 
@@ -260,12 +277,13 @@ void tst_startup::mainWindowShownTitledAndMaximised() {
     test::TestDatabase db;
     QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     test::TestDatabase::resetCaches();
-    bool wizardRan = false;
-    Services::wizard = [&] { wizardRan = true; };
+    // No wizard for an existing database; only the tips come up.
+    QStringList seen;
+    ModalScript script({closeAnyWindow(seen)});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);
-    QVERIFY(!wizardRan);
+    QCOMPARE(seen, QStringList({"frmTips"}));
     QVERIFY(window->isVisible());
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevoria"));
@@ -292,17 +310,26 @@ void tst_startup::tipsOnlyForExactlyOne() {
     QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     test::TestDatabase::resetCaches();
     bool visibleAtTips = true;
+    bool ownedByMain = false;
     int calls = 0;
-    Services::tips = [&](QWidget* owner) {
+    ModalScript script({[&](QWidget* w) {
+        if (!qobject_cast<frmTips*>(w))
+            return false;
         ++calls;
+        QWidget* owner = w->parentWidget();
+        ownedByMain = qobject_cast<start*>(owner) != nullptr;
         visibleAtTips = owner && owner->isVisible();
-    };
+        w->close();
+        return true;
+    }});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);
     QCOMPARE(calls, shown ? 1 : 0);
-    if (shown) // before the main window itself shows
+    if (shown) { // owned by the main window, before it shows itself
+        QVERIFY(ownedByMain);
         QVERIFY(!visibleAtTips);
+    }
 }
 
 QTEST_MAIN(tst_startup)

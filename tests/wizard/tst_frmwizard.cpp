@@ -1,0 +1,348 @@
+#include "LogCapture.h"
+#include "ModalScript.h"
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "config/Theme.h"
+#include "controls/jtButton.h"
+#include "db/conn.h"
+#include "wizard/HeaderTextEditor.h"
+#include "wizard/ThemePreset.h"
+#include "wizard/frmWizard.h"
+#include "wizard/pnlStep3.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+using namespace brevoria;
+
+namespace {
+
+// A database whose Settings updates are recorded, and a wizard on it.
+struct Fixture {
+    Fixture() {
+        db.exec("CREATE TABLE written (Parameter TEXT, Value TEXT)");
+        db.exec("CREATE TRIGGER record AFTER UPDATE ON Settings BEGIN "
+                "INSERT INTO written VALUES (NEW.Parameter, NEW.Value); END");
+    }
+    void open() {
+        _var::UcitajParametre();
+        wizard = std::make_unique<frmWizard>(nullptr, true);
+        wizard->show();
+    }
+    jtButton* button(const char* name) const {
+        return wizard->findChild<jtButton*>(QLatin1String(name));
+    }
+    void next() const { QTest::mouseClick(button("btnNext"), Qt::LeftButton); }
+    void back() const { QTest::mouseClick(button("btnBack"), Qt::LeftButton); }
+    void finish() {
+        while (wizard->iKorak < wizard->iSumKorak)
+            next();
+        next();
+    }
+    template <class W> W* child(const char* name) const {
+        return wizard->findChild<W*>(QLatin1String(name));
+    }
+    QString title() const { return child<QLabel>("lbl")->text(); }
+    // Settings written since the wizard opened, in order, without the
+    // header and logo pages' own.
+    QStringList generalWrites() {
+        QStringList out;
+        const QString general =
+            QStringLiteral("'PaperFormat','Currency','InvText','InvSufix','OffText','OffSufix'");
+        const int n = int(db.count(
+            QStringLiteral("SELECT COUNT(*) FROM written WHERE Parameter IN (") + general + ")"));
+        for (int i = 0; i < n; ++i)
+            out << conn::VratiStringPolje(
+                QStringLiteral("Parameter"),
+                QStringLiteral("SELECT Parameter FROM written WHERE Parameter IN (") + general +
+                    QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(i));
+        return out;
+    }
+    QString setting(const char* key) const {
+        return conn::VratiPoljeBaza(QStringLiteral("Settings"), QStringLiteral("Value"),
+                                    QStringLiteral("WHERE Parameter = ?"), {QLatin1String(key)})
+            .value_or(QString());
+    }
+    QStringList storedTheme() const {
+        QStringList out;
+        for (const QString& column : Theme::columns())
+            out << conn::VratiPoljeBaza(QStringLiteral("tblTheme"), column,
+                                        QStringLiteral("WHERE ID = 1"))
+                       .value_or(QString());
+        return out;
+    }
+
+    test::TestDatabase db;
+    std::unique_ptr<frmWizard> wizard;
+};
+
+QStringList texts(const QList<QColor>& colors) {
+    QStringList out;
+    for (const QColor& c : colors)
+        out << Theme::colorText(c);
+    return out;
+}
+
+} // namespace
+
+class TestFrmWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void stepsBackNextAndTitles();
+    void typedTextSurvivesBackAndNext();
+    void finishWritesOnlyChangedGeneralSettings_data();
+    void finishWritesOnlyChangedGeneralSettings();
+    void themeStoredIsThePresetShown_data();
+    void themeStoredIsThePresetShown();
+    void themePageOpensOnDefaultAndKeepsAnEmptySelection();
+    void closingWithoutFinishStoresNothing();
+    void enterAndEscapeChangeNothing();
+    void failingThemeStoreStillSavesHeaderAndLogo();
+    void openWizardReloadsAroundTheWizard();
+};
+
+void TestFrmWizard::stepsBackNextAndTitles() {
+    Fixture f;
+    f.open();
+    const QStringList titles{
+        "Welcome", "General", "Theme", "Invoice/Offer header text", "Invoice/Offer header LOGO",
+        "Finish"};
+    for (int step = 1; step <= 6; ++step) {
+        QCOMPARE(f.wizard->iKorak, step);
+        QCOMPARE(f.title(), titles[step - 1]);
+        QCOMPARE(f.button("btnBack")->isVisible(), step != 1);
+        QCOMPARE(f.button("btnNext")->text(), step == 6 ? "Finish" : "Next");
+        if (step < 6)
+            f.next();
+    }
+    f.back();
+    QCOMPARE(f.wizard->iKorak, 5);
+    QCOMPARE(f.button("btnNext")->text(), QStringLiteral("Next"));
+    QVERIFY(f.wizard->isVisible());
+    // Only the current page shows.
+    QVERIFY(f.child<QWidget>("tbW")->isVisible());
+    QVERIFY(!f.child<QWidget>("tbCurrency")->isVisible());
+}
+
+void TestFrmWizard::typedTextSurvivesBackAndNext() {
+    Fixture f;
+    f.open();
+    f.next();
+    auto* currency = f.child<QLineEdit>("tbCurrency");
+    currency->selectAll();
+    QTest::keyClicks(currency, QStringLiteral("EUR"));
+    f.next();
+    f.back();
+    QCOMPARE(currency->text(), QStringLiteral("EUR"));
+    QVERIFY(currency->isVisible());
+}
+
+void TestFrmWizard::finishWritesOnlyChangedGeneralSettings_data() {
+    QTest::addColumn<QString>("arrange"); // SQL run before the wizard opens
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nothing changed") << ""
+                                     << ""
+                                     << "" << QStringList() << "Currency"
+                                     << "$";
+    QTest::newRow("currency only") << ""
+                                   << "tbCurrency"
+                                   << "EUR" << QStringList{"Currency"} << "Currency"
+                                   << "EUR";
+    QTest::newRow("currency emptied") << ""
+                                      << "tbCurrency"
+                                      << "" << QStringList{"Currency"} << "Currency"
+                                      << "";
+    QTest::newRow("same text typed again") << ""
+                                           << "tbInvPrefix"
+                                           << "Invoice No. :" << QStringList() << "InvText"
+                                           << "Invoice No. :";
+    QTest::newRow("offer suffix") << ""
+                                  << "tbOffSufix"
+                                  << "/2025" << QStringList{"OffSufix"} << "OffSufix"
+                                  << "/2025";
+    QTest::newRow("no cached value")
+        << "UPDATE Settings SET Value = NULL WHERE Parameter = 'InvSufix'"
+        << ""
+        << "" << QStringList{"InvSufix"} << "InvSufix"
+        << "";
+    QTest::newRow("unknown paper shows and stores A4")
+        << "UPDATE Settings SET Value = 'B5' WHERE Parameter = 'PaperFormat'"
+        << ""
+        << "" << QStringList{"PaperFormat"} << "PaperFormat"
+        << "A4";
+}
+
+void TestFrmWizard::finishWritesOnlyChangedGeneralSettings() {
+    QFETCH(QString, arrange);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, written);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    Fixture f;
+    if (!arrange.isEmpty())
+        f.db.exec(arrange);
+    f.db.exec("DELETE FROM written");
+    f.open();
+    if (!field.isEmpty()) {
+        auto* edit = f.child<QLineEdit>(field.toLatin1().constData());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+    }
+    f.finish();
+    QVERIFY(!f.wizard->isVisible());
+    QCOMPARE(f.generalWrites(), written);
+    QCOMPARE(f.setting(key.toLatin1().constData()), stored);
+    // Finish reloaded the cache.
+    QCOMPARE(_var::psCurrency.value_or(QString()), f.setting("Currency"));
+}
+
+void TestFrmWizard::themeStoredIsThePresetShown_data() {
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("Default without visiting the page")
+        << QStringList()
+        << QStringList{"-14602435", "-1", "-13350562", "-3355444", "-12162676", "-13350562", "-1"};
+    QTest::newRow("Green then Blue")
+        << QStringList{"Green", "Blue"} << texts(ThemePreset::named("Blue")->colors());
+    QTest::newRow("Orange") << QStringList{"Orange"}
+                            << texts({{212, 148, 0},
+                                      {239, 239, 239},
+                                      {230, 220, 151},
+                                      {146, 80, 0},
+                                      {242, 183, 0},
+                                      {157, 109, 0},
+                                      {255, 255, 255}});
+    QTest::newRow("Dark") << QStringList{"Dark"} << texts(ThemePreset::named("Dark")->colors());
+    QTest::newRow("Purple") << QStringList{"Blue", "Purple"}
+                            << texts(ThemePreset::named("Purple")->colors());
+}
+
+void TestFrmWizard::themeStoredIsThePresetShown() {
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, stored);
+    Fixture f;
+    // A stored theme other than the preset the page opens on.
+    Theme::store(ThemePreset::named("Blue")->colors());
+    f.open();
+    auto* list = f.child<QListWidget>("listTheme");
+    for (const QString& name : choices) {
+        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).constFirst();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    f.finish();
+    QCOMPARE(f.storedTheme(), stored);
+    QCOMPARE(texts(Theme::colors()), stored);
+}
+
+void TestFrmWizard::themePageOpensOnDefaultAndKeepsAnEmptySelection() {
+    Fixture f;
+    f.open();
+    auto* list = f.child<QListWidget>("listTheme");
+    QCOMPARE(list->count(), 6);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("Default"));
+    QListWidgetItem* orange = list->findItems("Orange", Qt::MatchExactly).constFirst();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(orange).center());
+    list->clearSelection();
+    f.finish();
+    QCOMPARE(f.storedTheme(), texts(ThemePreset::named("Orange")->colors()));
+}
+
+void TestFrmWizard::closingWithoutFinishStoresNothing() {
+    Fixture f;
+    const QStringList themeBefore = f.storedTheme();
+    f.open();
+    f.next();
+    QTest::keyClicks(f.child<QLineEdit>("tbCurrency"), QStringLiteral("X"));
+    QListWidget* list = f.child<QListWidget>("listTheme");
+    list->setCurrentRow(1);
+    auto* width = f.child<QLineEdit>("tbW");
+    QTest::keyClicks(width, QStringLiteral("9"));
+    for (int i = 0; i < 4; ++i)
+        f.next();
+    QCOMPARE(f.button("btnNext")->text(), QStringLiteral("Finish"));
+    f.wizard->close();
+    QVERIFY(!f.wizard->isVisible());
+    QCOMPARE(f.db.count("SELECT COUNT(*) FROM written"), 0);
+    QCOMPARE(f.storedTheme(), themeBefore);
+}
+
+void TestFrmWizard::enterAndEscapeChangeNothing() {
+    Fixture f;
+    f.open();
+    f.next();
+    auto* currency = f.child<QLineEdit>("tbCurrency");
+    currency->setFocus();
+    QTest::keyClick(currency, Qt::Key_Return);
+    QTest::keyClick(currency, Qt::Key_Enter);
+    QCOMPARE(f.wizard->iKorak, 2);
+    QVERIFY(f.wizard->isVisible());
+    for (int i = 0; i < 4; ++i)
+        f.next();
+    // On the last step Enter in the logo fields must not press Finish.
+    f.back();
+    QTest::keyClick(f.child<QLineEdit>("tbH"), Qt::Key_Return);
+    QTest::keyClick(f.wizard.get(), Qt::Key_Escape);
+    QVERIFY(f.wizard->isVisible());
+    QCOMPARE(f.wizard->iKorak, 5);
+    QCOMPARE(f.db.count("SELECT COUNT(*) FROM written"), 0);
+}
+
+void TestFrmWizard::failingThemeStoreStillSavesHeaderAndLogo() {
+    Fixture f;
+    f.open();
+    f.db.exec("DROP TABLE tblTheme");
+    QTextEdit* header = f.child<QTextEdit>("tbInvoiceFrom");
+    QTextCursor end(header->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("R&D"));
+    auto* width = f.child<QLineEdit>("tbW");
+    width->setText(QStringLiteral("77"));
+    test::LogCapture log;
+    f.finish();
+    QCOMPARE(log.severe(QStringLiteral("pnlStep2")), 1);
+    QCOMPARE(log.severeTotal(), 1);
+    QVERIFY(f.setting("InvoiceTo").endsWith(QLatin1String("R&amp;D")));
+    QCOMPARE(f.setting("LogoW"), QStringLiteral("77"));
+    // The new colours are in force for the rest of the run all the same.
+    QCOMPARE(texts(Theme::colors()), texts(ThemePreset::named("Default")->colors()));
+}
+
+void TestFrmWizard::openWizardReloadsAroundTheWizard() {
+    Fixture f;
+    f.db.exec("UPDATE tblTheme SET pcHeaderBackground = 'not a colour' WHERE ID = 1");
+    f.db.exec("UPDATE Settings SET Value = 'USD' WHERE Parameter = 'Currency'");
+    QString shown;
+    test::ModalScript script({[&](QWidget* w) {
+        auto* wizard = qobject_cast<frmWizard*>(w);
+        if (!wizard)
+            return false;
+        shown = wizard->findChild<QLineEdit*>("tbCurrency")->text();
+        f.db.exec("UPDATE Settings SET Value = 'GBP' WHERE Parameter = 'Currency'");
+        wizard->close();
+        return true;
+    }});
+    test::LogCapture log;
+    frmWizard::openWizard();
+    QVERIFY(script.finished());
+    QCOMPARE(shown, QStringLiteral("USD"));
+    QCOMPARE(_var::psCurrency.value_or(QString()), QStringLiteral("GBP"));
+    // The unreadable theme is logged and the wizard opens all the same.
+    QCOMPARE(log.severe(QStringLiteral("frmWizard")), 1);
+}
+
+QTEST_MAIN(TestFrmWizard)
+#include "tst_frmwizard.moc"
