@@ -9,15 +9,19 @@
 namespace brevoria {
 
 QString HeaderText::fromHtml(const QString& html) {
+    return bodyLines(html).join(QString());
+}
+
+QStringList HeaderText::bodyLines(const QString& html) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QString result;
+    QStringList result;
     bool inside = false;
     for (const QString& line : html.split(lineBreak)) {
         const QString lower = QLocale().toLower(line);
         if (lower.contains(QLatin1String("</body>")))
             inside = false;
         if (inside)
-            result += line;
+            result << line;
         if (lower.contains(QLatin1String("<body>")))
             inside = true;
     }

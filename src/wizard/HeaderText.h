@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace brevoria {
 
@@ -12,6 +13,8 @@ public:
     // The storing rule on its own. The tags count in any letter case; a body
     // start tag with attributes does not count.
     static QString fromHtml(const QString& html);
+    // The lines that rule takes, in order, each unchanged.
+    static QStringList bodyLines(const QString& html);
     // The stored value (empty for NULL); throws DatabaseError when it cannot
     // be read or there is no InvoiceTo row.
     static QString load();

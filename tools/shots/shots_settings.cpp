@@ -1,16 +1,19 @@
-// Pictures of the theme editor: in the new database's theme, and after
-// previews of a header, a form and a button colour (not stored).
+// Pictures of the theme editor (in the new database's theme, and after
+// previews of a header, a form and a button colour, not stored) and of the
+// options dialog.
 #include "ShotRegistry.h"
 
 #include "ModalScript.h"
 
 #include "config/Theme.h"
 #include "settings/LinePanel.h"
+#include "settings/frmOptions.h"
 #include "settings/frmTheme.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace brevoria;
@@ -46,6 +49,27 @@ const shots::Registration previewed("theme-editor-preview", [] {
     pick(dialog, "pnlButtonTopColor", QColor(40, 150, 115));
     pick(dialog, "pnlButtonBottomColor", QColor(0, 100, 75));
     shots::save(&dialog, QStringLiteral("theme-editor-preview"));
+});
+
+} // namespace
+
+namespace {
+
+// The options dialog on each of its four tabs, on the new database's settings.
+void optionsTab(int tab, const QString& file) {
+    frmOptions dialog(nullptr, true);
+    dialog.findChild<QTabWidget*>(QStringLiteral("jTabbedPane1"))->setCurrentIndex(tab);
+    shots::save(&dialog, file);
+}
+
+const shots::Registration general("options-general",
+                                  [] { optionsTab(0, QStringLiteral("options-general")); });
+const shots::Registration headerText("options-header-text",
+                                     [] { optionsTab(1, QStringLiteral("options-header-text")); });
+const shots::Registration headerLogo("options-header-logo",
+                                     [] { optionsTab(2, QStringLiteral("options-header-logo")); });
+const shots::Registration headerPreview("options-header-preview", [] {
+    optionsTab(3, QStringLiteral("options-header-preview"));
 });
 
 } // namespace
