@@ -356,7 +356,6 @@ void start::closeEvent(QCloseEvent* event) {
 }
 
 void start::btnThemeActionPerformed() {
-    frmTheme::wizardOpener = [] { frmWizard::openWizard(); };
     frmTheme dialog(this, true);
     DialogBase::execCentred(dialog);
 }

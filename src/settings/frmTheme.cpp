@@ -7,6 +7,7 @@
 #include "controls/jtButton.h"
 #include "dialogs/ThemeRule.h"
 #include "settings/LinePanel.h"
+#include "wizard/frmWizard.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -194,10 +195,7 @@ void frmTheme::btnCancelActionPerformed() {
 }
 
 void frmTheme::jtButton1ActionPerformed() {
-    Guard::run(lcFrmTheme(), [] {
-        if (wizardOpener)
-            wizardOpener();
-    });
+    Guard::run(lcFrmTheme(), [] { frmWizard::openWizard(); });
     // Unsaved picks are dropped: the dialog shows the theme as it now is.
     LoadData();
 }

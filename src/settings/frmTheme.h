@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QList>
-#include <functional>
 
 class QLabel;
 
@@ -27,9 +26,6 @@ public:
     // True after OK (stored or not), false after CANCEL; Escape and the
     // close control leave it as it was.
     static inline bool bOK = false;
-
-    // Runs the set-up wizard for the Wizard button; the program sets it.
-    static inline std::function<void()> wizardOpener;
 
     // The seven swatch colours, in the order of the theme colours.
     QList<QColor> swatchColors() const;

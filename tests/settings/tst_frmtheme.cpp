@@ -10,6 +10,7 @@
 #include "db/SqlStatement.h"
 #include "settings/LinePanel.h"
 #include "settings/frmTheme.h"
+#include "wizard/frmWizard.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -111,7 +112,6 @@ class tst_frmtheme : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void swatchesAndDialogStartFromTheTheme();
     void okStoresEveryColourAsItsSignedArgbText_data();
     void okStoresEveryColourAsItsSignedArgbText();
@@ -129,11 +129,6 @@ private slots:
 
 void tst_frmtheme::init() {
     frmTheme::bOK = false;
-    frmTheme::wizardOpener = nullptr;
-}
-
-void tst_frmtheme::cleanup() {
-    frmTheme::wizardOpener = nullptr;
 }
 
 void tst_frmtheme::swatchesAndDialogStartFromTheTheme() {
@@ -374,25 +369,31 @@ void tst_frmtheme::failedStoreKeepsTheNewColoursAndCloses() {
 void tst_frmtheme::wizardButtonDropsUnsavedPicks() {
     TestDatabase db;
     Theme().UcitajTheme();
-    const QColor storedByWizard(5, 15, 25);
-    int runs = 0;
-    frmTheme::wizardOpener = [&] {
-        ++runs;
-        db.exec(QStringLiteral("UPDATE tblTheme SET pcFormBackground = ") +
-                Theme::colorText(storedByWizard) + QStringLiteral(" WHERE ID = 1"));
-        Theme().UcitajTheme();
-    };
     frmTheme dialog(nullptr, true);
     dialog.show();
     QVERIFY(pick(dialog, 0, QColor(99, 99, 99)));
     QVERIFY(pick(dialog, 3, QColor(98, 98, 98)));
+    // Stored meanwhile (by another editor, say); the wizard reloads it.
+    const QColor stored(5, 15, 25);
+    db.exec(QStringLiteral("UPDATE tblTheme SET pcFormBackground = ") + Theme::colorText(stored) +
+            QStringLiteral(" WHERE ID = 1"));
+    bool wizardShown = false;
+    ModalScript script({[&](QWidget* w) {
+        auto* wizard = qobject_cast<frmWizard*>(w);
+        if (!wizard)
+            return false;
+        wizardShown = !wizard->parentWidget();
+        wizard->close(); // stores nothing
+        return true;
+    }});
     QTest::mouseClick(button(dialog, "jtButton1"), Qt::LeftButton);
-    QCOMPARE(runs, 1);
+    QVERIFY(script.finished());
+    QVERIFY(wizardShown);
     QVERIFY(dialog.isVisible());
+    QCOMPARE(Theme::pcFormBackground, stored);
     QCOMPARE(dialog.swatchColors(), Theme::colors());
-    QCOMPARE(Theme::pcFormBackground, storedByWizard);
     QCOMPARE(header(dialog)->palette().color(QPalette::WindowText), Theme::pcHeaderForeground);
-    QCOMPARE(pixel(dialog.findChild<QWidget*>(QStringLiteral("pnl")), {5, 250}), storedByWizard);
+    QCOMPARE(pixel(dialog.findChild<QWidget*>(QStringLiteral("pnl")), {5, 250}), stored);
 }
 
 QTEST_MAIN(tst_frmtheme)
