@@ -15,6 +15,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -23,6 +25,24 @@
 #include <stdexcept>
 
 namespace brevoria {
+
+namespace {
+// The toolkit's default font may be wider than the fixed bounds allow: the
+// font shrinks until every text fits its room.
+QFont fitting(QFont font, const QList<QPair<QString, int>>& texts) {
+    int pixels = QFontInfo(font).pixelSize();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (const auto& [text, room] : texts)
+            if (metrics.horizontalAdvance(text) > room)
+                return false;
+        return true;
+    };
+    while (pixels > 6 && !fits())
+        font.setPixelSize(--pixels);
+    return font;
+}
+} // namespace
 
 LogoChooser::Options LogoChooser::Options::wizardPage() {
     return {};
@@ -69,12 +89,20 @@ LogoChooser::LogoChooser(QWidget* host, const Options& options, const QLoggingCa
     btnLogoPath->setAutoDefault(false);
 
     lblLogo = label(QStringLiteral("Logo...."), "lblLogo", options.lblLogo);
-    label(QStringLiteral("Logo width:"), "jLabel4", options.widthCaption)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* widthCaption = label(QStringLiteral("Logo width:"), "jLabel4", options.widthCaption);
+    widthCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tbW = field("tbW", options.tbW);
-    label(QStringLiteral("Logo height:"), "jLabel3", options.heightCaption)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* heightCaption = label(QStringLiteral("Logo height:"), "jLabel3", options.heightCaption);
+    heightCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tbH = field("tbH", options.tbH);
+    const QFont captions =
+        fitting(widthCaption->font(), {{widthCaption->text(), widthCaption->width()},
+                                       {heightCaption->text(), heightCaption->width()}});
+    widthCaption->setFont(captions);
+    heightCaption->setFont(captions);
+    // The button's text sits inside its 5-pixel margins.
+    btnLogoPath->setFont(
+        fitting(btnLogoPath->font(), {{btnLogoPath->text(), btnLogoPath->width() - 10}}));
     QLabel* caption = label(QStringLiteral("Preview"), "jLabel5", options.previewCaption);
     if (options.lightTexts) {
         WidgetColor::set(caption, QPalette::WindowText, WizardColors::captionGrey);
