@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace brevoria {
@@ -11,6 +12,12 @@ ColumnWidths::ColumnWidths(QTableView* view) : QObject(view), m_view(view) {
     view->viewport()->installEventFilter(this);
     view->horizontalHeader()->setMinimumSectionSize(0);
     view->horizontalHeader()->setStretchLastSection(false);
+    // A column the user drags keeps its new width as its preferred width.
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int newSize) {
+                if (!m_applying)
+                    setPreferredWidth(column, newSize);
+            });
 }
 
 ColumnWidths* ColumnWidths::of(QTableView* view) {
@@ -48,6 +55,7 @@ void ColumnWidths::setZeroWidth(int column, bool zero) {
         return;
     ensure(column);
     m_zero[column] = zero;
+    const QScopedValueRollback<bool> applying(m_applying, true);
     m_view->setColumnHidden(column, zero);
 }
 
@@ -56,6 +64,7 @@ bool ColumnWidths::isZeroWidth(int column) const {
 }
 
 void ColumnWidths::apply() {
+    const QScopedValueRollback<bool> applying(m_applying, true);
     QHeaderView* header = m_view->horizontalHeader();
     const int count = header->count();
     qint64 total = 0;

@@ -9,7 +9,8 @@ namespace brevoria {
 
 // Preferred column widths of a grid, shared out in proportion over the
 // grid's visible width whenever the grid is resized. A column whose
-// minimum and maximum are both 0 is hidden.
+// minimum and maximum are both 0 is hidden. A column the user drags to a
+// new width takes that pixel width as its preferred width.
 class ColumnWidths : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ private:
     QTableView* m_view;
     QVector<int> m_preferred;
     QVector<bool> m_zero;
+    bool m_applying = false;
 };
 
 } // namespace brevoria
