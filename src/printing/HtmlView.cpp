@@ -1,0 +1,90 @@
+#include "printing/HtmlView.h"
+
+#include "printing/Invoice1.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QImage>
+
+namespace brevoria {
+
+namespace {
+// Layout in points: 72 dots per inch (2834.6 per metre).
+QPaintDevice* pointDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+} // namespace
+
+HtmlView::HtmlView(const QString& html, QObject* parent) : QTextDocument(parent), m_html(html) {
+    prepare(*this);
+    setHtml(layoutText(html));
+}
+
+void HtmlView::prepare(QTextDocument& document) {
+    document.documentLayout()->setPaintDevice(pointDevice());
+    QFont font = document.defaultFont();
+    font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Times New Roman")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(12);
+    document.setDefaultFont(font);
+}
+
+const QString& HtmlView::layoutStyleSheet() {
+    // Qt's parser gives up at the table header rule's filter declaration and
+    // drops everything after it, and it matches tr:first-child on every row,
+    // so the header row is picked by its bgcolor attribute instead; unitless
+    // heading sizes are points. Qt does not map the generic family serif,
+    // so a serif font usually installed stands in by name.
+    static const QString sheet = QStringLiteral(
+        ".CSSTableGenerator { margin:0px; padding:0px; width:100%; "
+        "border-left:1px solid #A8A8A8; border-top:1px solid #A8A8A8; }\n"
+        ".CSSTableGenerator table { border-collapse: collapse; border-spacing: 0; width:100%; "
+        "margin:0px; padding:0px; }\n"
+        ".CSSTableGenerator td { vertical-align:middle; border:1px solid #A8A8A8; "
+        "border-width:0px 1px 1px 0px; text-align:left; padding:2px; font-size:6px; "
+        "font-family:Arial; font-weight:normal; color:#000000; }\n"
+        ".CSSTableGenerator tr[bgcolor] td { background-color:#cccccc; border:0px solid "
+        "#000000; text-align:center; border-width:0px 0px 1px 1px; font-size:14px; "
+        "font-family:Arial; font-weight:bold; color:#000000; }\n"
+        "body, h1, h2, h3, h4, h5, h6 { font-family: 'Bree Serif', 'DejaVu Serif', 'Times New "
+        "Roman', serif; }\n"
+        "h1 { font-size:18pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; }\n"
+        "h2 { font-size:13pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; font-weight:bold; }\n"
+        "h3 { font-size:10pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; font-weight:bold; }\n"
+        "h4 { font-size:9pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; font-weight:bold; }\n"
+        "h5 { font-size:8pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; font-weight:bold; }\n"
+        "h6 { font-size:7pt; margin-top:-1.91em; margin-bottom:-1.91em; margin-left:0; "
+        "margin-right:0; font-weight:bold; }\n"
+        "div.cl1 { font-family: 'Brush Script MT', cursive; font-size: 24px; font-style: "
+        "normal; font-weight: 500; line-height: 26.4px; }\n"
+        "div.cl2 { font-family: 'Brush Script MT', cursive; font-size: 14px; font-style: "
+        "normal; font-weight: 500; line-height: 15.4px; }\n"
+        "div.cl3 { font-family: 'Brush Script MT', cursive; font-size: 14px; font-style: "
+        "normal; font-weight: 400; line-height: 20px; }\n"
+        "div.cl4 { font-family: 'Brush Script MT', cursive; font-size: 21px; font-style: "
+        "normal; font-weight: 400; line-height: 30px; }\n"
+        "div.cl5 { font-family: 'Brush Script MT', cursive; font-size: 13px; font-style: "
+        "normal; font-weight: 400; line-height: 18.5714px; }\n");
+    return sheet;
+}
+
+QString HtmlView::layoutText(const QString& html) {
+    const QString& head = Invoice1::lsRacunStart3();
+    if (!html.startsWith(head))
+        return html;
+    return QStringLiteral("<html><head><style>\n") + layoutStyleSheet() +
+           QStringLiteral("</style></head><body>\n") + html.mid(head.size());
+}
+
+} // namespace brevoria

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QRegion>
+#include <optional>
+
+class QTextDocument;
+
+namespace brevoria {
+
+// Where the pages of a laid-out document begin and end, and which lines each
+// page leaves out because they cross its top or bottom edge. A page ends at
+// the top of a line that would cross its bottom edge, so that line stands
+// whole at the top of the next page. The document must already be laid out
+// at the printable width; nothing here changes it.
+class Pagination {
+public:
+    struct Page {
+        int startY = 0;
+        int endY = 0;
+        // Page-local (origin at the printable area's top-left corner).
+        QRegion shape;
+    };
+
+    // pageWidth: the sheet's width (the page-end probes run across all of
+    // it); width x height: the printable area.
+    Pagination(const QTextDocument* document, int pageWidth, int width, int height);
+
+    int documentHeight() const { return m_documentHeight; }
+    // The document's laid-out area; points outside it hold no line.
+    QRect rootAllocation() const { return m_root; }
+
+    // The line (its rectangle in document coordinates, truncated once to
+    // whole points) that the position nearest to the point lies on; none for
+    // a point outside the laid-out area.
+    std::optional<QRect> leafAt(const QPoint& point) const;
+    // The y at which the page that begins at start ends.
+    int getEndPageY(int start) const;
+    // The page's printable area less every line crossing its top or bottom.
+    QRegion getPageShape(int pageStartY, int width, int height) const;
+    // All pages, the first beginning at 0. A printable height of 0 or less
+    // gives one page holding the whole document.
+    QList<Page> calculatePageInfo() const;
+
+private:
+    const QTextDocument* m_document;
+    int m_pageWidth;
+    int m_width;
+    int m_height;
+    int m_documentHeight;
+    QRect m_root;
+};
+
+} // namespace brevoria

@@ -1,0 +1,297 @@
+#include "printing/EditorPanePrinter.h"
+#include "printing/HtmlView.h"
+#include "printing/PagePanel.h"
+#include "printing/Pagination.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <memory>
+
+using namespace brevoria;
+
+namespace {
+
+constexpr int kPaperWidth = 300;
+constexpr int kMargin = 30;
+constexpr int kWidth = kPaperWidth - 2 * kMargin;
+
+QString paragraphs(int count) {
+    QString html;
+    for (int i = 1; i <= count; ++i)
+        html += QStringLiteral("<p>Line %1 of the document</p>").arg(i);
+    return html;
+}
+
+// The document as the preview lays it out, at the printable width.
+std::unique_ptr<QTextDocument> laidOut(const QString& html, int width = kWidth) {
+    auto document = std::make_unique<QTextDocument>();
+    HtmlView::prepare(*document);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    return document;
+}
+
+// Every text line's rectangle in document coordinates, truncated once.
+QList<QRect> lineRects(const QTextDocument& document) {
+    QList<QRect> rects;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QRectF r = block.layout()->lineAt(i).rect().translated(origin);
+            rects << QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
+        }
+    }
+    return rects;
+}
+
+int documentHeight(const QString& html) {
+    return int(laidOut(html)->size().height());
+}
+
+struct Printer {
+    HtmlView view;
+    PageMargins margins{kMargin, kMargin, kMargin, kMargin};
+    EditorPanePrinter printer;
+    Printer(const QString& html, double paperHeight)
+        : view(html), printer(view, Paper{kPaperWidth, paperHeight, {}}, margins) {}
+    QImage page(int index) {
+        QImage image(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        printer.print(painter, index);
+        return image;
+    }
+};
+
+// Non-white pixels in the area of an image.
+int inked(const QImage& image, const QRect& area) {
+    int count = 0;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    return count;
+}
+
+// The printable area of a page in sheet coordinates for a document rectangle.
+QRect onSheet(const QRect& documentRect, int pageStart) {
+    return documentRect.translated(kMargin, kMargin - pageStart);
+}
+
+} // namespace
+
+class tst_pagination : public QObject {
+    Q_OBJECT
+private slots:
+    void exactlyOnePageTall();
+    void slightlyTallerBreaksAtTheCrossingLine();
+    void pictureTallerThanThePage();
+    void shortCellBesideTallOneOnBothPages();
+    void pageEndsFollowTheLines_data();
+    void pageEndsFollowTheLines();
+    void noPrintableHeightGivesOnePage();
+    void captionsAndLabels();
+    void noSuchPage();
+    void sourceChangesDoNotReachThePages();
+};
+
+void tst_pagination::exactlyOnePageTall() {
+    const QString html = paragraphs(12);
+    const int height = documentHeight(html);
+    // The bottom margin gains 25 points for the page numbers.
+    Printer p(html, height + kMargin + kMargin + 25);
+    QCOMPARE(p.printer.printableHeight(), height);
+    QCOMPARE(p.printer.getNumberOfPages(), 1);
+    QCOMPARE(p.margins.bottom, kMargin + 25);
+}
+
+void tst_pagination::slightlyTallerBreaksAtTheCrossingLine() {
+    const QString html = paragraphs(12);
+    const QList<QRect> lines = lineRects(*laidOut(html));
+    // The bottom edge runs one point above the last line's bottom.
+    Printer p(html, lines.last().bottom() + kMargin + kMargin + 25);
+    const int h = p.printer.printableHeight();
+    QCOMPARE(p.printer.getNumberOfPages(), 2);
+    QRect crossing;
+    for (const QRect& line : lines)
+        if (line.y() < h && line.y() + line.height() > h)
+            crossing = line;
+    QVERIFY(crossing.isValid());
+    QCOMPARE(p.printer.page(0)->pageStartY, 0);
+    QCOMPARE(p.printer.page(1)->pageStartY, crossing.y());
+    // Cut out of page 1, whole at the top of page 2; the line above it stays.
+    const QImage first = p.page(0);
+    const QImage second = p.page(1);
+    QCOMPARE(inked(first, onSheet(crossing, 0)), 0);
+    QVERIFY(inked(second, onSheet(crossing, crossing.y())) > 0);
+    const QRect above = lines[lines.indexOf(crossing) - 1];
+    QVERIFY(inked(first, onSheet(above, 0)) > 0);
+}
+
+void tst_pagination::pictureTallerThanThePage() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tall.png"));
+    QImage picture(40, 600, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QVERIFY(picture.save(file));
+    const int h = 300;
+    const QString html =
+        paragraphs(3) + QStringLiteral("<p><img src='file:%1'></p>").arg(file) + paragraphs(3);
+    const auto document = laidOut(html);
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
+    QRect tall;
+    for (const QRect& line : lineRects(*document))
+        if (line.height() > h)
+            tall = line;
+    QVERIFY(tall.isValid());
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    QVERIFY(pages.size() >= 2);
+    int cut = 0;
+    for (const Pagination::Page& page : pages) {
+        const bool crossesTop = tall.y() < page.startY && page.startY < tall.bottom() + 1;
+        const bool crossesBottom =
+            tall.y() < page.startY + h && page.startY + h < tall.bottom() + 1;
+        // It never moves a page end, and every page it crosses leaves it out.
+        if (crossesTop || crossesBottom) {
+            ++cut;
+            QVERIFY(!page.shape.intersects(tall.translated(0, -page.startY)));
+        }
+    }
+    QVERIFY(cut >= 2);
+    QCOMPARE(pages[1].startY, h);
+}
+
+void tst_pagination::shortCellBesideTallOneOnBothPages() {
+    const QString html =
+        paragraphs(2) + QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
+                                       "style=\"font-size:60pt\">Tall</span></td><td "
+                                       "valign=\"top\">short</td></tr></table>");
+    const auto document = laidOut(html);
+    const QList<QRect> lines = lineRects(*document);
+    QRect tall;
+    QRect shortLine;
+    for (const QRect& line : lines) {
+        if (line.height() > 50)
+            tall = line;
+    }
+    for (const QRect& line : lines)
+        if (line.y() == tall.y() && line.x() > tall.x())
+            shortLine = line;
+    QVERIFY(tall.isValid() && shortLine.isValid());
+    // The bottom edge runs through the tall line, below the short one.
+    const int h = tall.bottom() - 5;
+    QVERIFY(h >= tall.height() && h > shortLine.bottom());
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(pages[1].startY, tall.y());
+    QVERIFY(pages[0].shape.contains(shortLine));
+    QVERIFY(pages[1].shape.contains(shortLine.translated(0, -pages[1].startY)));
+    QVERIFY(!pages[0].shape.intersects(tall));
+}
+
+void tst_pagination::pageEndsFollowTheLines_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("height");
+    QTest::newRow("paragraphs") << paragraphs(40) << 200;
+    QString table = QStringLiteral("<table border=\"1\" width=\"100%\">");
+    for (int i = 0; i < 30; ++i)
+        table += QStringLiteral("<tr><td>%1</td><td>Row %1 with a longer text that wraps over "
+                                "the cell</td></tr>")
+                     .arg(i);
+    QTest::newRow("table") << table + QStringLiteral("</table>") << 250;
+    QTest::newRow("one line per page") << paragraphs(5) << 20;
+}
+
+void tst_pagination::pageEndsFollowTheLines() {
+    QFETCH(QString, html);
+    QFETCH(int, height);
+    const auto document = laidOut(html);
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, height);
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    const QList<QRect> lines = lineRects(*document);
+    // Each page begins where the last one ended, at the top of a line no
+    // taller than the page, and holds something.
+    QCOMPARE(pages.first().startY, 0);
+    for (int i = 1; i < pages.size(); ++i) {
+        QCOMPARE(pages[i].startY, pages[i - 1].endY);
+        QVERIFY(pages[i].startY > pages[i - 1].startY);
+        QVERIFY(pages[i].startY <= pages[i - 1].startY + height);
+        bool atLineTop = pages[i].startY == pages[i - 1].startY + height;
+        for (const QRect& line : lines)
+            atLineTop = atLineTop || line.y() == pages[i].startY;
+        QVERIFY2(atLineTop, qPrintable(QString::number(pages[i].startY)));
+    }
+    QVERIFY(pages.last().startY + height >= pagination.documentHeight());
+    // No line stands cut: one that crosses a page's bottom edge is left out there.
+    for (const Pagination::Page& page : pages)
+        for (const QRect& line : lines)
+            if (line.y() < page.startY + height && page.startY + height < line.bottom() + 1)
+                QVERIFY(!page.shape.intersects(line.translated(0, -page.startY)));
+}
+
+void tst_pagination::noPrintableHeightGivesOnePage() {
+    const auto document = laidOut(paragraphs(5));
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, 0);
+    QCOMPARE(pagination.calculatePageInfo().size(), 1);
+    Printer p(paragraphs(5), 80); // less than the margins
+    QCOMPARE(p.printer.getNumberOfPages(), 1);
+}
+
+void tst_pagination::captionsAndLabels() {
+    const QString html = paragraphs(30);
+    Printer p(html, 300);
+    const int n = p.printer.getNumberOfPages();
+    QVERIFY(n >= 3);
+    const QList<QLabel*> captions =
+        p.printer.findChildren<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    QCOMPARE(captions.size(), n);
+    for (int i = 0; i < n; ++i) {
+        QCOMPARE(captions[i]->text(), QStringLiteral("Page:%1").arg(i + 1));
+        QCOMPARE(captions[i]->geometry(),
+                 QRect(25 + kPaperWidth / 2 - 20, (25 + 300) * (i + 1), 80, 15));
+        PagePanel* page = p.printer.page(i);
+        QCOMPARE(page->geometry(), QRect(25, 25 + i * (300 + 25), kPaperWidth, 300));
+        QCOMPARE(page->innerPage()->geometry(),
+                 QRect(kMargin, kMargin, kWidth, 300 - 2 * kMargin - 25));
+        QLabel* label = page->pageNumberLabel();
+        QCOMPARE(label->text(), QStringLiteral("Page:%1 of %2  ").arg(i + 1).arg(n));
+        QCOMPARE(label->geometry(), QRect(kMargin, 300 - 50, kPaperWidth - 2 * kMargin - 5, 15));
+        QVERIFY(label->alignment() & Qt::AlignRight);
+        // The label is printed with its page; the caption is not.
+        const QImage sheet = p.page(i);
+        QVERIFY(inked(sheet, label->geometry()) > 0);
+        QCOMPARE(inked(sheet, QRect(0, 300 - 35, kPaperWidth, 35)), 0);
+    }
+    QCOMPARE(p.printer.size(), QSize(kPaperWidth + 50, 25 + n * (300 + 25)));
+}
+
+void tst_pagination::noSuchPage() {
+    Printer p(paragraphs(30), 300);
+    QImage image(kPaperWidth, 300, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    const int n = p.printer.getNumberOfPages();
+    QCOMPARE(p.printer.print(painter, n - 1), EditorPanePrinter::PAGE_EXISTS);
+    image.fill(Qt::gray);
+    QCOMPARE(p.printer.print(painter, n), EditorPanePrinter::NO_SUCH_PAGE);
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::gray));
+}
+
+void tst_pagination::sourceChangesDoNotReachThePages() {
+    Printer p(paragraphs(30), 300);
+    const int n = p.printer.getNumberOfPages();
+    const QString text = p.printer.document()->toPlainText();
+    p.view.setHtml(paragraphs(2));
+    QCOMPARE(p.printer.getNumberOfPages(), n);
+    QCOMPARE(p.printer.document()->toPlainText(), text);
+    QVERIFY(inked(p.page(n - 1), QRect(kMargin, kMargin, kWidth, 20)) > 0);
+}
+
+QTEST_MAIN(tst_pagination)
+#include "tst_pagination.moc"

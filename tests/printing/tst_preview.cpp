@@ -1,0 +1,199 @@
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "controls/jtButton.h"
+#include "printing/EditorPanePrinter.h"
+#include "printing/HtmlView.h"
+#include "printing/PR.h"
+#include "printing/PageSetupPanel.h"
+
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QtTest>
+#include <sstream>
+
+using namespace brevoria;
+
+namespace {
+
+QString longDocument(int lines) {
+    QString html;
+    for (int i = 1; i <= lines; ++i)
+        html += QStringLiteral("<p>Line %1 of a long document</p>").arg(i);
+    return html;
+}
+
+int count(const QByteArray& data, const QByteArray& what) {
+    int n = 0;
+    for (qsizetype at = data.indexOf(what); at >= 0; at = data.indexOf(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+class tst_preview : public QObject {
+    Q_OBJECT
+private slots:
+    void paperFromTheSetting_data();
+    void paperFromTheSetting();
+    void windowAndToolbar();
+    void printsIntoAPdf();
+    void noDefaultPrinterWritesOneLine();
+    void pageSetupSpinners();
+    void pageSetupMarginsAndPaper_data();
+    void pageSetupMarginsAndPaper();
+};
+
+void tst_preview::paperFromTheSetting_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("absent");
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("A4") << "A4" << false << QSize(594, 841);
+    QTest::newRow("Letter") << "Letter" << false << QSize(612, 792);
+    QTest::newRow("a4") << "a4" << false << QSize(612, 792);
+    QTest::newRow("none") << QString() << true << QSize(612, 792);
+}
+
+void tst_preview::paperFromTheSetting() {
+    QFETCH(QString, format);
+    QFETCH(bool, absent);
+    QFETCH(QSize, page);
+    test::TestDatabase db;
+    if (!absent)
+        _var::psPaperFormat = format;
+    PR window;
+    window.AddText(HtmlView(longDocument(3)));
+    QCOMPARE(QSize(window.pnlPreview->getPageWidth(), window.pnlPreview->getPageHeight()), page);
+    QCOMPARE(window.pnlPreview->printableWidth(), page.width() - 60);
+    QCOMPARE(window.pnlPreview->printableHeight(), page.height() - 85);
+    // The caller's own margins read 55 at the bottom afterwards.
+    QCOMPARE(window.margins.bottom, 55);
+    QCOMPARE(window.margins.top, 30);
+}
+
+void tst_preview::windowAndToolbar() {
+    test::TestDatabase db;
+    PR window;
+    window.AddText(HtmlView(longDocument(120)));
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowTitle().isEmpty());
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!window.pnlPageSetupPanel->isVisible());
+    QCOMPARE(window.btnPrint->size(), QSize(94, 51));
+    QCOMPARE(window.jtButton6->y(), window.btnPrint->y());
+    QCOMPARE(window.jtButton6->x(), window.btnPrint->x() + 94);
+    QCOMPARE(window.jtButton6->width(), window.width() - 94);
+    QCOMPARE(window.jScrollPane1->verticalScrollBar()->singleStep(), 16);
+    // The pages stand centred in the scrolled area.
+    const QRect preview = window.pnlPreview->geometry();
+    QVERIFY(qAbs(preview.center().x() - window.pnl->width() / 2) <= 1);
+    QVERIFY(window.pnlPreview->getNumberOfPages() >= 2);
+    // The filler does nothing.
+    QTest::mouseClick(window.jtButton6, Qt::LeftButton);
+    QVERIFY(window.isVisible());
+}
+
+void tst_preview::printsIntoAPdf() {
+    test::TestDatabase db;
+    PR window;
+    window.AddText(HtmlView(longDocument(150)));
+    EditorPanePrinter* preview = window.pnlPreview;
+    const int pages = preview->getNumberOfPages();
+    QVERIFY(pages >= 3);
+    const QString file = db.dir() + QStringLiteral("/out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QVERIFY(preview->print(printer));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray data = pdf.readAll();
+    QCOMPARE(count(data, "/Type /Page\n") + count(data, "/Type /Page\r") +
+                 count(data, "/Type /Page "),
+             pages);
+    QVERIFY(data.contains("/MediaBox [0 0 612.000000 792.000000]"));
+    // Text with embedded fonts, not pictures of the pages.
+    QVERIFY(data.contains("/FontFile2"));
+    QVERIFY(!data.contains("/Subtype /Image"));
+}
+
+void tst_preview::noDefaultPrinterWritesOneLine() {
+    test::TestDatabase db;
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer is set up on this machine");
+    std::ostringstream errors;
+    EditorPanePrinter::errorStream = &errors;
+    PR window;
+    window.AddText(HtmlView(longDocument(5)));
+    window.show();
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            ++dialogs;
+    });
+    watch.start(5);
+    QTest::mouseClick(window.btnPrint, Qt::LeftButton);
+    QTest::qWait(50);
+    EditorPanePrinter::errorStream = nullptr;
+    const std::string text = errors.str();
+    QCOMPARE(std::count(text.begin(), text.end(), '\n'), 1);
+    QCOMPARE(dialogs, 0);
+}
+
+void tst_preview::pageSetupSpinners() {
+    PageSetupPanel panel;
+    QDoubleSpinBox* top = panel.spnrMarginTop;
+    QCOMPARE(top->value(), 0.25);
+    top->stepDown(); // 0.25 - 0.5 leaves the range: refused, not clamped
+    QCOMPARE(top->value(), 0.25);
+    QList<double> reached;
+    for (int i = 0; i < 5; ++i) {
+        top->stepUp();
+        reached << top->value();
+    }
+    QCOMPARE(reached, QList<double>({0.75, 1.25, 1.75, 1.75, 1.75}));
+    panel.spnrPaperWidth->setValue(1998);
+    panel.spnrPaperWidth->stepUp();
+    QCOMPARE(panel.spnrPaperWidth->value(), 1998);
+    // Restore default: Letter and a quarter inch everywhere.
+    QTest::mouseClick(panel.btnRestoreDefault, Qt::LeftButton);
+    QCOMPARE(panel.spnrPaperWidth->value(), 612);
+    QCOMPARE(panel.spnrPaperHeight->value(), 792);
+    QCOMPARE(top->value(), 0.25);
+}
+
+void tst_preview::pageSetupMarginsAndPaper_data() {
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<int>("points");
+    QTest::newRow("0.25") << 0.25 << 18;
+    QTest::newRow("0.15") << 0.15 << 10;
+    QTest::newRow("2.0") << 2.0 << 144;
+}
+
+void tst_preview::pageSetupMarginsAndPaper() {
+    QFETCH(double, inches);
+    QFETCH(int, points);
+    PageSetupPanel panel;
+    panel.spnrMarginLeft->setValue(inches);
+    PageMargins& margins = panel.getMargins();
+    QCOMPARE(margins.left, points);
+    QCOMPARE(margins.top, 18);
+    QCOMPARE(&panel.getMargins(), &margins);
+    panel.spnrPaperHeight->setValue(845);
+    Paper& paper = panel.getPaper();
+    QCOMPARE(paper.height, 845.0);
+    QCOMPARE(paper.imageable, QRectF(72, 72, 468, 648));
+    QCOMPARE(&panel.getPaper(), &paper);
+}
+
+QTEST_MAIN(tst_preview)
+#include "tst_preview.moc"

@@ -1,0 +1,290 @@
+#include "LogCapture.h"
+#include "TestDatabase.h"
+#include "base/DatabaseError.h"
+#include "base/_var.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "db/ColumnWidths.h"
+#include "db/conn.h"
+#include "printing/Invoice1.h"
+#include "printing/Invoice3.h"
+#include "printing/PR.h"
+#include "printing/rpt.h"
+
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace brevoria;
+
+namespace {
+
+const QString kRight = QStringLiteral("<div align=\"right\">\n%1</div>");
+
+QString right(const QString& text) {
+    return kRight.arg(text);
+}
+
+// A document with everything the invoice prints: a header text stored with
+// the editor's wrapper, a customer with markup in its name and no street,
+// lines at 25, 10 and 25 percent and one inactive line.
+struct Invoice {
+    test::TestDatabase db;
+    int id = 0;
+    Invoice() {
+        db.exec("UPDATE Settings SET Value = 'C:\\img\\o''brien.png' WHERE Parameter = 'Logo'");
+        db.exec("UPDATE Settings SET Value = '<html>  <head>      </head>  <body>    \n<b>ACME</b>"
+                "\n  </body></html>' WHERE Parameter = 'InvoiceTo'");
+        _var::psInvText = QStringLiteral("Invoice No. :");
+        _var::psInvSufix = QStringLiteral("/26");
+        _var::psOffText = QStringLiteral("Offer No. :");
+        _var::psOffSufix = QString();
+        _var::psCurrency = QStringLiteral("$");
+        const int customer =
+            db.insert("Customers", {"Code", "Name", "PostCode", "City", "IDN", "Active"},
+                      {"C1", "Screws <5mm & \"Co\"", "10000", "Zagreb", "12345", "1"});
+        const int method = db.insert("PaymentMethods", {"Name", "Active"}, {"Cash", "1"});
+        const int signer = db.insert("Signatures", {"FName", "LName", "Signature", "Active"},
+                                     {"John", "Doe", "____\nJohn  Doe", "1"});
+        id = db.insert(
+            "InvoicesZ",
+            {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
+            {"7", "12/1/2026", "12/15/2026", QString::number(customer), QString::number(method),
+             "1", QString::number(signer), "1"});
+        line(1, "Screws <5mm", "2", "10", "0", "20", "5", "25", "1");
+        line(2, "Nuts", "1", "1234", "10", "1110.6", "111.06", "10", "1");
+        line(3, "Bolts", "4", "2.5", "0", "10", "2.5", "25", "1");
+        line(4, "Gone", "1", "1", "0", "1", "1", "25", "0");
+        db.exec("UPDATE InvoicesS SET Product = NULL WHERE Product = 'Bolts'");
+    }
+    void line(int no, const char* product, const char* quantity, const char* price,
+              const char* discount, const char* subTotal, const char* tax, const char* rate,
+              const char* active) {
+        db.insert("InvoicesS",
+                  {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
+                   "Active"},
+                  {QString::number(id), QString::number(no), product, quantity, price, discount,
+                   subTotal, tax, rate, active});
+    }
+};
+
+const QString kHeaderBlock = QStringLiteral(
+    "<table border=\"0\" style=\"width:100%\"><tr>\n<td width=\"50%\" valign=top>\n"
+    "<img src='file:C:\\img\\o&#39;brien.png' name='passport' width='50' height='40' ></img>"
+    "<br>\n<b>ACME</b></td>\n<td width=\"50%\" valign=top>\n");
+
+QList<PR*> previews() {
+    QList<PR*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* pr = qobject_cast<PR*>(w))
+            found << pr;
+    return found;
+}
+
+} // namespace
+
+class tst_renderings : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void invoiceText();
+    void offerAndOtherKindsTitle_data();
+    void offerAndOtherKindsTitle();
+    void documentWithoutLines();
+    void failedReadOpensNoWindow_data();
+    void failedReadOpensNoWindow();
+    void eachPrintOpensItsOwnPreview();
+    void listText();
+    void emptyList();
+};
+
+void tst_renderings::cleanup() {
+    qDeleteAll(previews());
+}
+
+void tst_renderings::invoiceText() {
+    Invoice doc;
+    const QString html = Invoice3::html(doc.id, 1);
+    const QString& head = Invoice1::lsRacunStart3();
+    QVERIFY(html.startsWith(head));
+    QVERIFY(html.endsWith(QStringLiteral("  </body>\n</html>")));
+    const QString body = html.mid(head.size());
+    const QString expected =
+        kHeaderBlock +
+        "<div align=\"left\">\n<h1>Invoice No. :7/26</h1></div><br>\n"
+        "<div align=\"left\">\n<h3>Date: 12/1/2026</h3></div>"
+        "<div align=\"left\">\n<h3>Due Date: 12/15/2026</h3></div>"
+        "<div align=\"left\">\n<h3>Payment method: Cash</h3></div><br>\n"
+        "</td>\n</tr>\n</table> <hr>\n"
+        "<span style='font-weight:bold;'><div align=\"left\">\n<h2>To:</h2></div></span>"
+        "<div align=\"left\">\n<h3>Screws &lt;5mm &amp; &quot;Co&quot;</h3></div>"
+        "<div align=\"left\">\n<h3>null</h3></div>"
+        "<div align=\"left\">\n<h3>10000, Zagreb</h3></div>"
+        "<div align=\"left\">\n<h3>ID Code:12345</h3></div><br>\n"
+        "<div class=\"CSSTableGenerator\" >\n<table  style=\"width:100%\"><tr bgcolor=\"#f2f2f2\">"
+        "<td width=\"5%\"><h3><span style='font-weight:bold;'>No</span></h3></td>"
+        "<td width=\"67%\"><h3><span style='font-weight:bold;'>Product</span></h3></td>"
+        "<td width=\"12%\"><h3><span style='font-weight:bold;'>Quantity</span></h3></td>"
+        "<td width=\"12%\"><h3><span style='font-weight:bold;'>Price</span></h3></td>"
+        "<td width=\"12%\"><h3><span style='font-weight:bold;'>Discount</span></h3></td>"
+        "<td width=\"12%\"><h3><span style='font-weight:bold;'>Amount</span></h3></td></tr>"
+        "<tr><td> 1</td><td> Screws &lt;5mm</td><td> " +
+        right("2.00") + "</td><td> " + right("10.00") + "</td><td> " + right("0.00") +
+        "</td><td> " + right("20.00") +
+        "</td></tr>"
+        "<tr><td> 2</td><td> Nuts</td><td> " +
+        right("1.00") + "</td><td> " + right("1,234.00") + "</td><td> " + right("10.00") +
+        "</td><td> " + right("1,110.60") +
+        "</td></tr>"
+        "<tr><td> 3</td><td> null</td><td> " +
+        right("4.00") + "</td><td> " + right("2.50") + "</td><td> " + right("0.00") + "</td><td> " +
+        right("10.00") +
+        "</td></tr>"
+        "                </table>\n            </div>\n            "
+        "<div align=\"right\">\n<table border=\"0\" style=\"background-color: #f2f2f2;width:40%; "
+        "border-spacing: 0;margin:0px;padding:0px;border-collapse: collapse;\"><tr>\n"
+        "<td width=\"50%\" valign=top>\n"
+        "<div style=\"background-color: #f2f2f2; margin-left: 0px; margin-right: 0px; "
+        "padding-bottom: 7px; padding-left: 7px; padding-right: 7px; padding-top: 7px;\"><b>" +
+        right("<h3>SUB TOTAL:</h3>") + right("<h3>Tax (10%):</h3>") + right("<h3>Tax (25%):</h3>") +
+        right("<h3>TOTAL TAX:</h3>") + right("<h2>TOTAL:</h2>") +
+        "</b></div></td>\n<td width=\"50%\" valign=top>\n"
+        "<div style=\"background-color: #f2f2f2; margin-left: 0px; margin-right: 0px; "
+        "padding-bottom: 7px; padding-left: 7px; padding-right: 7px; padding-top: 7px;\"><b>" +
+        right("<h3>1,140.60 $</h3>") + right("<h3>111.06 $</h3>") + right("<h3>7.50 $</h3>") +
+        right("<h3>118.56 $</h3>") + right("<h2>1,259.16 $</h2>") +
+        "</b></div></td>\n</tr>\n</table> </div><br>\n"
+        "<div align=\"left\">\n<h3>Doe John</h3></div><br>\n"
+        "<div align=\"left\">\n<h3>____<br>\nJohn&nbsp;&nbsp;Doe</h3></div>"
+        "  </body>\n</html>";
+    QCOMPARE(body, expected);
+    QCOMPARE(Invoice3::lsTaxesNames, QStringList({"10", "25"}));
+    QCOMPARE(Invoice3::lsTaxesValues, QStringList({"111.06", "7.50"}));
+}
+
+void tst_renderings::offerAndOtherKindsTitle_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rightColumn");
+    QTest::newRow("offer") << 2
+                           << "<td width=\"50%\" valign=top>\n<div align=\"left\">\n<h1>Offer No. "
+                              ":7</h1></div><br>\n<div align=\"left\">\n<h3>Date: ";
+    QTest::newRow("kind 3")
+        << 3 << "<td width=\"50%\" valign=top>\n<br>\n<div align=\"left\">\n<h3>Date: ";
+}
+
+void tst_renderings::offerAndOtherKindsTitle() {
+    QFETCH(int, kind);
+    QFETCH(QString, rightColumn);
+    Invoice doc;
+    const QString html = Invoice3::html(doc.id, kind);
+    QVERIFY2(html.contains(rightColumn), qPrintable(html.left(3000).right(600)));
+    QVERIFY(!html.contains(QStringLiteral("Invoice No.")));
+}
+
+void tst_renderings::documentWithoutLines() {
+    Invoice doc;
+    doc.db.exec("UPDATE InvoicesS SET Active = 0");
+    Invoice3::lsTaxesNames = {"stale"};
+    const QString html = Invoice3::html(doc.id, 1);
+    QVERIFY(html.contains(QStringLiteral(
+        "<span style='font-weight:bold;'>Amount</span></h3></td></tr>                </table>")));
+    QVERIFY(!html.contains(QStringLiteral("Tax (")));
+    QVERIFY(Invoice3::lsTaxesNames.isEmpty());
+    for (const char* total : {"<h3>0.00 $</h3>", "<h2>0.00 $</h2>"})
+        QVERIFY(html.contains(right(QString::fromLatin1(total))));
+}
+
+void tst_renderings::failedReadOpensNoWindow_data() {
+    QTest::addColumn<QString>("breakIt");
+    QTest::newRow("no such document") << "DELETE FROM InvoicesZ";
+    QTest::newRow("NULL customer") << "UPDATE InvoicesZ SET IDCustomer = NULL";
+    QTest::newRow("NULL payment method") << "UPDATE InvoicesZ SET IDPMethod = NULL";
+    QTest::newRow("NULL signature") << "UPDATE InvoicesZ SET IDSignature = NULL";
+    QTest::newRow("customer gone") << "DELETE FROM Customers";
+    QTest::newRow("setting gone") << "DELETE FROM Settings WHERE Parameter = 'LogoH'";
+    QTest::newRow("no line table") << "DROP TABLE InvoicesS";
+}
+
+void tst_renderings::failedReadOpensNoWindow() {
+    QFETCH(QString, breakIt);
+    Invoice doc;
+    doc.db.exec(breakIt);
+    test::LogCapture log;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, Invoice3::PreviewInvoice3(doc.id, 1));
+    QVERIFY(previews().isEmpty());
+}
+
+void tst_renderings::eachPrintOpensItsOwnPreview() {
+    Invoice doc;
+    Invoice3::PreviewInvoice3(doc.id, 1);
+    doc.db.exec("UPDATE InvoicesS SET TaxP = 5");
+    Invoice3::PreviewInvoice3(doc.id, 2);
+    const QList<PR*> open = previews();
+    QCOMPARE(open.size(), 2);
+    QCOMPARE(Invoice3::lsTaxesNames, QStringList({"5"}));
+    for (PR* pr : open) {
+        QVERIFY(pr->isVisible());
+        QVERIFY(pr->windowState() & Qt::WindowMaximized);
+        QVERIFY(pr->testAttribute(Qt::WA_DeleteOnClose));
+    }
+}
+
+void tst_renderings::listText() {
+    test::TestDatabase db;
+    db.exec("UPDATE Settings SET Value = 'logo.png' WHERE Parameter = 'Logo'");
+    db.exec("UPDATE Settings SET Value = 'Head' WHERE Parameter = 'InvoiceTo'");
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Note"));
+    conn::setWidthAsPercentages(&grid, {0, 0.2, 0.5, 0.3});
+    func::DodajRedUTablicu(&grid, {1, "A<1>", "Anna & Bob", QVariant()});
+    func::DodajRedUTablicu(&grid, {2, "B", "Carl", "x"});
+    grid.resize(800, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // The user moves Name in front of Code and drags the Note column wider.
+    grid.horizontalHeader()->moveSection(2, 1);
+    const int note =
+        grid.horizontalHeader()->sectionPosition(3) + grid.horizontalHeader()->sectionSize(3) - 1;
+    const int y = grid.horizontalHeader()->height() / 2;
+    QTest::mousePress(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(note, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(note - 40, y), QPointF(note - 40, y), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.horizontalHeader()->viewport(), &move);
+    QTest::mouseRelease(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                        QPoint(note - 40, y));
+    const int dragged = grid.horizontalHeader()->sectionSize(3);
+    QCOMPARE(ColumnWidths::of(&grid)->preferredWidth(3), dragged);
+    const QString html = rpt::html(&grid, QStringLiteral("List of Products"));
+    const QString body = html.mid(Invoice1::lsRacunStart3().size());
+    const QString expected =
+        "<table border=\"0\" style=\"width:100%\"><tr>\n<td width=\"50%\" valign=top>\n"
+        "<img src='file:logo.png' name='passport' width='50' height='40' ></img><br>\nHead"
+        "</td>\n<td width=\"50%\" valign=top>\n</td>\n</tr>\n</table> "
+        "<div align=\"center\">\n<h1>List of Products</h1></div><br>\n<hr>\n<br>\n"
+        "<div class=\"CSSTableGenerator\" >\n<table  style=\"width:100%\"><tr bgcolor=\"#f2f2f2\">"
+        "<td width=\"50%\"><h3><span style='font-weight:bold;'>Name</span></h3></td>"
+        "<td width=\"20%\"><h3><span style='font-weight:bold;'>Code</span></h3></td>"
+        "<td width=\"" +
+        QString::number(dragged / 100) +
+        "%\"><h3><span style='font-weight:bold;'>Note</span></h3></td></tr>"
+        "<tr><td> Anna &amp; Bob</td><td> A&lt;1&gt;</td><td> null</td></tr>"
+        "<tr><td> Carl</td><td> B</td><td> x</td></tr>"
+        "                </table>\n            </div>\n            <br>\n  </body>\n</html>";
+    QCOMPARE(body, expected);
+}
+
+void tst_renderings::emptyList() {
+    test::TestDatabase db;
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Name"));
+    conn::setWidthAsPercentages(&grid, {0, 1.0});
+    rpt::Preview(&grid, QStringLiteral("List of Signatures"));
+    QCOMPARE(previews().size(), 1);
+    const QString html = rpt::html(&grid, QStringLiteral("List of Signatures"));
+    QVERIFY(html.contains(QStringLiteral("<h1>List of Signatures</h1>")));
+    QVERIFY(html.contains(QStringLiteral(
+        "<td width=\"100%\"><h3><span style='font-weight:bold;'>Name</span></h3></td></tr>"
+        "                </table>")));
+}
+
+QTEST_MAIN(tst_renderings)
+#include "tst_renderings.moc"

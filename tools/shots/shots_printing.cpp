@@ -1,0 +1,93 @@
+#include "ShotRegistry.h"
+
+#include "base/_var.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "db/_sql.h"
+#include "db/conn.h"
+#include "printing/HtmlView.h"
+#include "printing/Invoice3.h"
+#include "printing/PR.h"
+#include "printing/rpt.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+using namespace brevoria;
+
+namespace {
+
+void insert(const QString& table, const QStringList& columns, const QStringList& values) {
+    _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+}
+
+// The logo the default settings point at: a small drawn mark.
+void drawLogo() {
+    QImage logo(100, 80, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(13, 158, 231));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(10, 5, 70, 70));
+    painter.setBrush(QColor(52, 73, 94));
+    painter.drawRect(QRectF(40, 20, 50, 40));
+    painter.end();
+    logo.save(QDir::current().filePath(QStringLiteral("logo.png")));
+}
+
+int seedInvoice(int lines) {
+    drawLogo();
+    _var::UcitajParametre();
+    insert("Customers", {"Code", "Name", "Street", "PostCode", "City", "IDN", "Active"},
+           {"C001", "Adriatic Trade d.o.o.", "Obala 12", "21000", "Split", "12345678901", "1"});
+    insert("Signatures", {"Signature", "FName", "LName", "Active"},
+           {"____________________\nAna Horvat, director", "Ana", "Horvat", "1"});
+    insert("InvoicesZ",
+           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
+           {"1/2026", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "2"});
+    const QStringList products = {"Office chair", "Desk lamp", "Consulting hour", "Paper A4 (500)",
+                                  "Screws <5mm"};
+    for (int i = 1; i <= lines; ++i) {
+        const double price = 10.0 + (i % 7) * 12.5;
+        const int rate = i % 3 == 0 ? 10 : 25;
+        const double subTotal = price * (1 + i % 4);
+        insert("InvoicesS",
+               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
+                "Total", "Active"},
+               {"1", QString::number(i), products[i % products.size()], QString::number(1 + i % 4),
+                QString::number(price), "0", QString::number(subTotal),
+                QString::number(subTotal * rate / 100.0), QString::number(rate),
+                QString::number(subTotal * (1 + rate / 100.0)), "1"});
+    }
+    return 1;
+}
+
+void preview(const QString& html, const QString& name) {
+    const HtmlView view(html);
+    PR window;
+    window.AddText(view);
+    shots::save(&window, name, QSize(1000, 900));
+}
+
+const shots::Registration invoice("preview-invoice", [] {
+    const int id = seedInvoice(40);
+    preview(Invoice3::html(id, 1), "preview-invoice");
+});
+
+const shots::Registration list("preview-list", [] {
+    drawLogo();
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Net price;Tax(%);Description"));
+    conn::setWidthAsPercentages(&grid, {0, 0.15, 0.35, 0.15, 0.1, 0.25});
+    const QStringList rows[] = {{"1", "P-100", "Office chair", "120.00", "25", "Black"},
+                                {"2", "P-200", "Desk lamp", "24.00", "25", "LED"},
+                                {"3", "P-300", "Consulting hour", "80.00", "25", "On site"}};
+    for (const QStringList& r : rows)
+        func::DodajRedUTablicu(&grid, {r[0], r[1], r[2], r[3], r[4], r[5]});
+    preview(rpt::html(&grid, QStringLiteral("List of Products")), "preview-list");
+});
+
+} // namespace
