@@ -7,20 +7,8 @@ bool Services::editDocument(QWidget* owner, const QString& action, std::optional
     return documentEditor ? documentEditor(owner, action, id, kind) : false;
 }
 
-void Services::previewList(QTableView* grid, const QString& title) {
-    if (listPreview)
-        listPreview(grid, title);
-}
-
-void Services::previewDocument(int id, int kind) {
-    if (documentPreview)
-        documentPreview(id, kind);
-}
-
 void Services::reset() {
     documentEditor = nullptr;
-    listPreview = nullptr;
-    documentPreview = nullptr;
 }
 
 } // namespace brevoria

@@ -4,13 +4,12 @@
 #include <functional>
 #include <optional>
 
-class QTableView;
 class QWidget;
 
 namespace brevoria {
 
 // Entry points of the windows that live in other parts of the program: the
-// document editor and printing. The part that provides a window fills its
+// document editor. The part that provides a window fills its
 // slot once at program start (a static library drops self-registering
 // objects, so the program's start-up does it); an empty slot means that
 // window is not part of this build, and calling it does nothing. A modal
@@ -23,20 +22,12 @@ public:
     // flag once it has closed.
     using DocumentEditor =
         std::function<bool(QWidget* owner, const QString& action, std::optional<int> id, int kind)>;
-    // Print preview of a grid as shown, under a title. Throws on a database error.
-    using ListPreview = std::function<void(QTableView* grid, const QString& title)>;
-    // Print preview of one document (header ID, kind). Throws on a database error.
-    using DocumentPreview = std::function<void(int id, int kind)>;
 
     static inline DocumentEditor documentEditor;
-    static inline ListPreview listPreview;
-    static inline DocumentPreview documentPreview;
 
     // Callers go through these; each does nothing (false) while its slot is empty.
     static bool editDocument(QWidget* owner, const QString& action, std::optional<int> id,
                              int kind);
-    static void previewList(QTableView* grid, const QString& title);
-    static void previewDocument(int id, int kind);
 
     // Empties every slot.
     static void reset();

@@ -21,6 +21,8 @@
 #include "editors/frmAddPaymentMethod.h"
 #include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
+#include "printing/Invoice3.h"
+#include "printing/rpt.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -398,9 +400,9 @@ void frmData::btnPrintActionPerformed() {
             const int row = selectedRow();
             if (row < 0)
                 return;
-            Services::previewDocument(tbl->model()->index(row, 0).data().toInt(), view->printKind);
+            Invoice3::PreviewInvoice3(tbl->model()->index(row, 0).data().toInt(), view->printKind);
         } else {
-            Services::previewList(tbl, view->printTitle);
+            rpt::Preview(tbl, view->printTitle);
         }
     } catch (const std::exception& e) {
         qCCritical(lcFrmData).noquote() << QString::fromUtf8(e.what());

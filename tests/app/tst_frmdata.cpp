@@ -5,12 +5,15 @@
 #include "app/frmData.h"
 #include "app/start.h"
 #include "base/DatabaseError.h"
+#include "base/_var.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
 #include "dialogs/msgbox.h"
 #include "editors/frmAddPaymentMethod.h"
 #include "editors/frmAddTax.h"
+#include "printing/EditorPanePrinter.h"
+#include "printing/PR.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +101,23 @@ void addMethods(test::TestDatabase& db, int count) {
         db.insert("PaymentMethods", {"Name", "Active"}, {QStringLiteral("M%1").arg(i), "1"});
 }
 
+// The open print previews.
+QList<PR*> previews() {
+    QList<PR*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* pr = qobject_cast<PR*>(w))
+            found << pr;
+    return found;
+}
+
+// How many open previews show a text.
+int previewsShowing(const QString& text) {
+    int count = 0;
+    for (PR* pr : previews())
+        count += pr->pnlPreview->document()->toPlainText().contains(text) ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class tst_frmdata : public QObject {
@@ -127,6 +147,7 @@ private slots:
 
 void tst_frmdata::cleanup() {
     Services::reset();
+    qDeleteAll(previews());
 }
 
 void tst_frmdata::views_data() {
@@ -234,13 +255,11 @@ void tst_frmdata::loadFailureShowsTitlesOnly() {
     QCOMPARE(w.grid()->model()->columnCount(), 4);
     QCOMPARE(start::menuSignatures->getStatusText(), QStringLiteral("  0"));
     // Nothing to update or print; Refresh logs again and stays empty.
-    int opened = 0;
-    Services::listPreview = [&](QTableView*, const QString&) { ++opened; };
     QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
     QTest::mouseClick(w.tool("Refresh"), Qt::LeftButton);
     QCOMPARE(log.severe("conn"), 2);
     QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
-    QCOMPARE(opened, 1); // an empty list still prints
+    QCOMPARE(previews().size(), 1); // an empty list still prints
 }
 
 void tst_frmdata::deleteAsks_data() {
@@ -440,39 +459,38 @@ void tst_frmdata::masterDataEditorInsertAndEscape() {
 
 void tst_frmdata::printHandsOverGridOrDocument() {
     Window w("Products");
-    const int invoice = addDocument(w.db, 1, "I-1");
-    QString title;
-    QTableView* printed = nullptr;
-    QList<int> document;
-    Services::listPreview = [&](QTableView* grid, const QString& t) {
-        printed = grid;
-        title = t;
-    };
-    Services::documentPreview = [&](int id, int kind) { document = {id, kind}; };
+    _var::UcitajParametre();
+    addDocument(w.db, 1, "I-1");
+    addDocument(w.db, 2, "O-1");
     QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("List of Products"));
-    QCOMPARE(printed, static_cast<QTableView*>(w.grid()));
+    QCOMPARE(previews().size(), 1);
+    QCOMPARE(previewsShowing(QStringLiteral("List of Products")), 1);
+    // The document lists print the selected document in its own kind.
     w.choose("Invoices");
     QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
-    QCOMPARE(document, QList<int>({invoice, 1}));
-    // A failing preview is logged under the list, nothing reaches the user.
-    Services::documentPreview = [](int, int) { throw DatabaseError("no such table: InvoicesZ"); };
+    w.choose("Offers");
+    QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
+    QCOMPARE(previews().size(), 3);
+    QCOMPARE(previewsShowing(QStringLiteral("Invoice No. :I-1")), 1);
+    QCOMPARE(previewsShowing(QStringLiteral("Offer No. :O-1")), 1);
+    // A failing rendering is logged under the list and opens nothing.
+    w.db.exec("UPDATE InvoicesZ SET IDCustomer = NULL");
     test::LogCapture log;
     QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
     QCOMPARE(log.severe("frmData"), 1);
+    QCOMPARE(previews().size(), 3);
     // An empty document list prints nothing.
-    document.clear();
-    Services::documentPreview = [&](int id, int kind) { document = {id, kind}; };
+    w.db.exec("UPDATE InvoicesZ SET Active = 0");
     w.choose("Offers");
     QTest::mouseClick(w.tool("Print"), Qt::LeftButton);
-    QVERIFY(document.isEmpty());
+    QCOMPARE(previews().size(), 3);
 }
 
 void tst_frmdata::missingServicesDoNothing() {
     Window w("Invoices");
     addDocument(w.db, 1, "I-1");
     w.choose("Invoices");
-    for (const char* tool : {"Insert", "Update", "Print", "Refresh"})
+    for (const char* tool : {"Insert", "Update", "Refresh"})
         QTest::mouseClick(w.tool(tool), Qt::LeftButton);
     QCOMPARE(w.rows(), 1);
     QCOMPARE(w.list()->selectedRow(), 0);
