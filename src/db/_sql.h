@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace brevoria {
 
@@ -10,6 +11,12 @@ class _sql {
 public:
     _sql() = default;
 
+    // A statement text with the values to bind to it, in order.
+    struct Statement {
+        QString text;
+        QStringList values;
+    };
+
     // Runs one update statement (30 s busy time-out); throws DatabaseError.
     void ExecSQL(const QString& statement, const QStringList& values = {});
     // action "INSERT" or "UPDATE" (exact); any other action does nothing.
@@ -17,6 +24,13 @@ public:
     void InesrtUpdateData(const QString& table, const QStringList& columns,
                           const QStringList& values, const QString& action,
                           const QString& condition, const QStringList& conditionValues = {});
+
+    // The statement InesrtUpdateData runs; nullopt for any other action.
+    // Throws DatabaseError when an UPDATE has fewer values than columns.
+    static std::optional<Statement> insertUpdate(const QString& table, const QStringList& columns,
+                                                 const QStringList& values, const QString& action,
+                                                 const QString& condition,
+                                                 const QStringList& conditionValues = {});
 };
 
 } // namespace brevoria
