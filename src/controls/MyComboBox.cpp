@@ -28,7 +28,7 @@ void MyComboBox::paintEvent(QPaintEvent*) {
 
 void MyComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
-    FocusKeys::apply(event, false, [this](bool next) { return focusNextPrevChild(next); });
+    FocusKeys::apply(event, this, false, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 } // namespace brevoria

@@ -262,7 +262,7 @@ QString MyDateField::toString(const QDate& date) const {
 
 void MyDateField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
-    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
+    FocusKeys::apply(event, this, true, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 void MyDateField::focusOutEvent(QFocusEvent* event) {

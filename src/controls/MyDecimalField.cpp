@@ -33,9 +33,12 @@ void MyDecimalField::mousePressEvent(QMouseEvent* event) {
 void MyDecimalField::focusOutEvent(QFocusEvent* event) {
     m_keepSelectionOnPress = false;
     // The field's own context menu does not take the focus to another control.
-    if (event->reason() != Qt::PopupFocusReason)
+    const bool rewrite = event->reason() != Qt::PopupFocusReason;
+    if (rewrite)
         setText(func::twoDecimals(func::StrinToDouble(text())));
     QLineEdit::focusOutEvent(event);
+    if (rewrite)
+        emit reformatted();
 }
 
 } // namespace brevoria

@@ -14,6 +14,10 @@ public:
 
     QSize sizeHint() const override { return {200, 22}; }
 
+signals:
+    // The text was rewritten as the two-decimal number on focus loss.
+    void reformatted();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

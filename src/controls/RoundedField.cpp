@@ -47,7 +47,7 @@ void RoundedField::paintEvent(QPaintEvent* event) {
 
 void RoundedField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
-    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
+    FocusKeys::apply(event, this, true, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 } // namespace brevoria
