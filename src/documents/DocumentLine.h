@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace brevoria {
+
+// One document line apart from any widget: its arithmetic, and the texts
+// it is shown with and stored as.
+class DocumentLine {
+public:
+    // The grid row's cells by index.
+    enum Cell {
+        ID = 0,
+        No = 1,
+        IDProduct = 2,
+        Product = 3,
+        Quantity = 4,
+        Price = 5,
+        Amount = 6,
+        DiscP = 7,
+        Disc = 8,
+        SubTotal = 9,
+        Tax = 10,
+        Total = 11,
+        TaxP = 12,
+        Active = 13,
+        CellCount = 14
+    };
+
+    struct Amounts {
+        double amount = 0;
+        double discount = 0;
+        double subTotal = 0;
+        double tax = 0;
+        double total = 0;
+    };
+
+    // Double precision, nothing rounded between the steps; each product is
+    // formed before its division by 100. Nothing is clamped.
+    static Amounts compute(double quantity, double price, double discountPercent,
+                           double taxPercent);
+    // The same over field texts read in the user's locale (unreadable as 0).
+    static Amounts compute(const QString& quantity, const QString& price,
+                           const QString& discountPercent, const QString& taxPercent);
+
+    // A number as stored in a line: '.' as separator, no grouping, at least
+    // one fraction digit, as many as needed to read back the same double
+    // (22.5, 100.0, 1.0). Not a number or infinite gives "0.0".
+    static QString plainNumber(double value);
+    // A number text as the database returns it ("10.0"), rewritten so that
+    // it reads back as the same value in the user's locale; any other text
+    // (a price stored as the user's own text) is returned unchanged.
+    static QString fieldText(const QString& stored);
+
+    // The stored columns of a line, in the order they are written.
+    static const QStringList& columns();
+    // The values of those columns for one grid row: the row's number,
+    // product ID and name as their cell texts, the numbers as plainNumber
+    // of the cell read in the user's locale (Active before TaxP).
+    static QStringList values(const QString& headerId, const QVector<QVariant>& cells);
+};
+
+} // namespace brevoria

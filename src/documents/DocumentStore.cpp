@@ -1,0 +1,54 @@
+#include "documents/DocumentStore.h"
+
+#include "base/DatabaseError.h"
+#include "db/SqlTransaction.h"
+#include "documents/DocumentLine.h"
+
+namespace brevoria {
+
+namespace {
+const QString kCondition = QStringLiteral(" WHERE ID = ?");
+}
+
+const QStringList& DocumentStore::headerColumns() {
+    static const QStringList names = {QStringLiteral("No"),          QStringLiteral("Date"),
+                                      QStringLiteral("Date2"),       QStringLiteral("IDCustomer"),
+                                      QStringLiteral("IDPMethod"),   QStringLiteral("Active"),
+                                      QStringLiteral("IDSignature"), QStringLiteral("Dok")};
+    return names;
+}
+
+QStringList DocumentStore::headerValues(const Header& header) {
+    return {header.no,
+            header.date,
+            header.date2,
+            header.customerId,
+            header.paymentMethodId,
+            QStringLiteral("1"),
+            header.signatureId,
+            QString::number(header.kind)};
+}
+
+qint64 DocumentStore::save(const QString& action, qint64 id, const Header& header,
+                           const QVector<QVector<QVariant>>& lines) {
+    const bool insert = action == QLatin1String("INSERT");
+    if (!insert && action != QLatin1String("UPDATE"))
+        throw DatabaseError(QStringLiteral("Unknown action: %1").arg(action));
+    SqlTransaction transaction;
+    transaction.InesrtUpdateData(QStringLiteral("InvoicesZ"), headerColumns(), headerValues(header),
+                                 action, kCondition, {QString::number(id)});
+    const qint64 headerId = insert ? transaction.lastInsertId() : id;
+    const QString headerText = QString::number(headerId);
+    for (const QVector<QVariant>& line : lines) {
+        const QString lineId = line.value(DocumentLine::ID).toString();
+        const bool newLine = lineId == QLatin1String("0");
+        transaction.InesrtUpdateData(QStringLiteral("InvoicesS"), DocumentLine::columns(),
+                                     DocumentLine::values(headerText, line),
+                                     newLine ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"),
+                                     kCondition, {lineId});
+    }
+    transaction.commit();
+    return headerId;
+}
+
+} // namespace brevoria

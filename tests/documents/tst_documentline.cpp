@@ -1,0 +1,194 @@
+#include "LogCapture.h"
+#include "TestDatabase.h"
+#include "base/func.h"
+#include "documents/DocumentLine.h"
+#include "documents/DocumentNumber.h"
+#include "documents/DocumentTotals.h"
+
+#include <QtTest>
+#include <limits>
+
+using namespace brevoria;
+
+namespace {
+const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+const QLocale deDE(QLocale::German, QLocale::Germany);
+} // namespace
+
+class tst_documentline : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(enUS); }
+    void compute_data();
+    void compute();
+    void computeFromLocaleTexts_data();
+    void computeFromLocaleTexts();
+    void totalsAddTheShownTexts();
+    void plainNumber_data();
+    void plainNumber();
+    void fieldTextReadsBack_data();
+    void fieldTextReadsBack();
+    void storedValues();
+    void nextNumberAfter_data();
+    void nextNumberAfter();
+};
+
+void tst_documentline::compute_data() {
+    QTest::addColumn<QList<double>>("input");    // quantity, price, discount %, tax %
+    QTest::addColumn<QList<double>>("expected"); // amount, discount, subtotal, tax, total
+    QTest::newRow("example") << QList<double>{2, 10, 10, 25} << QList<double>{20, 2, 18, 4.5, 22.5};
+    // Nothing rounded between the steps: a stepwise rounding would give 0.26.
+    QTest::newRow("no rounding between steps")
+        << QList<double>{1, 0.125, 0, 100} << QList<double>{0.125, 0, 0.125, 0.125, 0.25};
+    QTest::newRow("negative quantity, nothing clamped")
+        << QList<double>{-3, 4, 50, 10} << QList<double>{-12, -6, -6, -0.6, -6.6};
+    QTest::newRow("discount above 100")
+        << QList<double>{1, 10, 150, 0} << QList<double>{10, 15, -5, 0, -5};
+    QTest::newRow("all zero") << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0, 0};
+}
+
+void tst_documentline::compute() {
+    QFETCH(QList<double>, input);
+    QFETCH(QList<double>, expected);
+    const DocumentLine::Amounts a = DocumentLine::compute(input[0], input[1], input[2], input[3]);
+    const QList<double> got = {a.amount, a.discount, a.subTotal, a.tax, a.total};
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(qAbs(got[i] - expected[i]) < 1e-12,
+                 qPrintable(QStringLiteral("value %1: %2").arg(i).arg(got[i], 0, 'g', 17)));
+}
+
+void tst_documentline::computeFromLocaleTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("en_US") << enUS << QStringList{"2.5", "1,000.00", "10", "25"} << "2,812.50";
+    QTest::newRow("de_DE") << deDE << QStringList{"2,5", "1.000,00", "10", "25"} << "2.812,50";
+    // Text that does not read counts as 0.
+    QTest::newRow("letter as quantity") << enUS << QStringList{"x", "10", "0", "25"} << "0.00";
+}
+
+void tst_documentline::computeFromLocaleTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, total);
+    QLocale::setDefault(locale);
+    test::LogCapture log;
+    const auto a = DocumentLine::compute(texts[0], texts[1], texts[2], texts[3]);
+    QCOMPARE(func::twoDecimals(a.total), total);
+}
+
+void tst_documentline::totalsAddTheShownTexts() {
+    // Three lines of 0.1 at 0.16 with 25 % tax: each tax is 0.004, shown
+    // 0.00, so the tax total is 0.00 and not 0.01.
+    DocumentTotals totals;
+    for (int i = 0; i < 3; ++i) {
+        const auto a = DocumentLine::compute(0.1, 0.16, 0, 25);
+        totals.add(func::twoDecimals(a.subTotal), func::twoDecimals(a.tax),
+                   func::twoDecimals(a.total));
+    }
+    QCOMPARE(func::twoDecimals(totals.tax), QStringLiteral("0.00"));
+    QCOMPARE(func::twoDecimals(totals.subTotal), QStringLiteral("0.06"));
+    QCOMPARE(func::twoDecimals(totals.total), QStringLiteral("0.06"));
+    // Over grid rows: cells 9, 10 and 11.
+    QVector<QVariant> row(DocumentLine::CellCount);
+    row[DocumentLine::SubTotal] = "1,000.50";
+    row[DocumentLine::Tax] = "250.13";
+    row[DocumentLine::Total] = "1,250.63";
+    const DocumentTotals sum = DocumentTotals::over({row, row});
+    QCOMPARE(func::twoDecimals(sum.total), QStringLiteral("2,501.26"));
+    QCOMPARE(DocumentTotals::over({}).total, 0.0);
+}
+
+void tst_documentline::plainNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("22.5") << 22.5 << "22.5";
+    QTest::newRow("whole") << 100.0 << "100.0";
+    QTest::newRow("flag") << 1.0 << "1.0";
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("minus zero") << -0.0 << "0.0";
+    QTest::newRow("negative") << -2.75 << "-2.75";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("small, no exponent") << 0.0001 << "0.0001";
+    QTest::newRow("large, no exponent") << 1e16 << "10000000000000000.0";
+    QTest::newRow("every digit") << 1234567.125 << "1234567.125";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "0.0";
+}
+
+void tst_documentline::plainNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(deDE); // never the user's separators
+    QCOMPARE(DocumentLine::plainNumber(value), text);
+    if (std::isfinite(value))
+        QCOMPARE(QLocale::c().toDouble(text), value);
+}
+
+void tst_documentline::fieldTextReadsBack_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::newRow("en_US real") << enUS << "10.0"
+                                << "10.0" << 10.0;
+    QTest::newRow("en_US exponent") << enUS << "1e-04"
+                                    << "0.0001" << 0.0001;
+    QTest::newRow("de_DE real") << deDE << "10.0"
+                                << "10" << 10.0;
+    QTest::newRow("de_DE fraction") << deDE << "12.5"
+                                    << "12,5" << 12.5;
+    QTest::newRow("de_DE thousands") << deDE << "1234.5"
+                                     << "1234,5" << 1234.5;
+    QTest::newRow("de_DE whole") << deDE << "25"
+                                 << "25" << 25.0;
+    // A price stored as the user's own text is shown as it is.
+    QTest::newRow("de_DE own text") << deDE << "12,50"
+                                    << "12,50" << 12.5;
+    QTest::newRow("en_US own text") << enUS << "1,234.50"
+                                    << "1,234.50" << 1234.5;
+}
+
+void tst_documentline::fieldTextReadsBack() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QLocale::setDefault(locale);
+    QCOMPARE(DocumentLine::fieldText(stored), shown);
+    QCOMPARE(func::StrinToDouble(shown), value);
+}
+
+void tst_documentline::storedValues() {
+    QLocale::setDefault(deDE);
+    const QVector<QVariant> cells = {qint64(5),  "3",        "7",     "Chair",  "2,50",
+                                     "1.000,00", "2.500,00", "10,00", "250,00", "2.250,00",
+                                     "562,50",   "2.812,50", "25",    "1"};
+    QCOMPARE(DocumentLine::values("9", cells),
+             QStringList({"9", "3", "7", "Chair", "2.5", "1000.0", "2500.0", "10.0", "250.0",
+                          "2250.0", "562.5", "2812.5", "1.0", "25.0"}));
+    QCOMPARE(DocumentLine::columns(),
+             QStringList({"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount",
+                          "DiscP", "Disc", "SubTotal", "Tax", "Total", "Active", "TaxP"}));
+}
+
+void tst_documentline::nextNumberAfter_data() {
+    QTest::addColumn<QString>("greatest");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("none") << ""
+                          << "1";
+    QTest::newRow("9") << "9"
+                       << "10";
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "100000000000";
+    QTest::newRow("64-bit cap stays") << "9223372036854775807"
+                                      << "9223372036854775807";
+}
+
+void tst_documentline::nextNumberAfter() {
+    QFETCH(QString, greatest);
+    QFETCH(QString, next);
+    QCOMPARE(DocumentNumber::after(greatest), next);
+}
+
+QTEST_MAIN(tst_documentline)
+#include "tst_documentline.moc"

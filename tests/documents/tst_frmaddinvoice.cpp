@@ -1,0 +1,808 @@
+#include "LogCapture.h"
+#include "ModalScript.h"
+#include "TestDatabase.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "controls/MyCalendar.h"
+#include "controls/MyCoolorButton.h"
+#include "controls/MyDateField.h"
+#include "db/conn.h"
+#include "dialogs/msgbox.h"
+#include "documents/frmAddInvoice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+#include <memory>
+
+using namespace brevoria;
+using test::ModalScript;
+
+namespace {
+
+const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+const QLocale deDE(QLocale::German, QLocale::Germany);
+
+QPushButton* buttonNamed(QWidget* w, const QString& name) {
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->objectName() == name)
+            return b;
+    return nullptr;
+}
+
+// Answers the next message box with a button (btnOK, btnYes, btnNo) and
+// notes its question.
+ModalScript::Step reply(const QString& button, QStringList* seen = nullptr) {
+    return [button, seen](QWidget* w) {
+        if (!qobject_cast<msgbox*>(w))
+            return false;
+        if (seen && msgbox::lbl)
+            seen->append(msgbox::lbl->text());
+        QTest::mouseClick(buttonNamed(w, button), Qt::LeftButton);
+        return true;
+    };
+}
+
+// Every row of the two document tables, as text.
+QString snapshot(test::TestDatabase& db) {
+    Q_UNUSED(db);
+    QStringList rows;
+    for (const char* table : {"InvoicesZ", "InvoicesS"}) {
+        const QString all = conn::VratiStringPolje(
+            "R", QStringLiteral("SELECT group_concat(quote(ID) || ',' || quote(No) || ',' || "
+                                "quote(Active), ';') AS R FROM %1")
+                     .arg(table));
+        rows << all;
+    }
+    return rows.join('|');
+}
+
+// A database with two customers, products and the editor opened in a mode.
+struct Editor {
+    test::TestDatabase db;
+    std::unique_ptr<frmAddInvoice> dialog;
+
+    explicit Editor(const QLocale& locale = enUS) : db(locale) {
+        db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Adriatic", "1"});
+        db.insert("Customers", {"Code", "Name", "Active"}, {"C2", "Baltic", "1"});
+        db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                  {"P-1", "Chair", "10", "25", "1"});
+        db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                  {"P-2", "Desk", "0.16", "25", "1"});
+        db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                  {"P-3", "Old lamp", "7", "10", "0"});
+    }
+    void open(const QString& action, int kind = 1, int id = 0) {
+        frmAddInvoice::psActionSQL = action;
+        frmAddInvoice::iDok = kind;
+        frmAddInvoice::piID = id;
+        dialog = std::make_unique<frmAddInvoice>(nullptr, true);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    template <class T = QWidget> T* w(const char* name) const {
+        T* found = dialog->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char* name) const {
+        QWidget* c = w(name);
+        if (auto* label = qobject_cast<QLabel*>(c))
+            return label->text();
+        if (auto* line = qobject_cast<QLineEdit*>(c))
+            return line->text();
+        if (auto* combo = qobject_cast<QComboBox*>(c))
+            return combo->currentText();
+        return qobject_cast<QPushButton*>(c)->text();
+    }
+    ColorTable* grid() const { return w<ColorTable>("tbl"); }
+    int rows() const { return grid()->model()->rowCount(); }
+    QString cell(int row, int column) const {
+        return grid()->model()->index(row, column).data().toString();
+    }
+    // The control that has (or gets, once the window is active again) the focus.
+    QWidget* focus() const { return dialog->focusWidget(); }
+    void type(const char* field, const QString& text) {
+        QWidget* f = w(field);
+        f->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, text);
+    }
+    void lookUp(const QString& code) {
+        type("tbProductCode", code);
+        QTest::keyClick(w("tbProductCode"), Qt::Key_Return);
+    }
+    void click(const char* name) { QTest::mouseClick(w(name), Qt::LeftButton); }
+    // A line from a product code and a quantity, added with ADD ITEM.
+    void addLine(const QString& code, const QString& quantity) {
+        lookUp(code);
+        type("tbQuant", quantity);
+        click("btnAddS");
+    }
+    void doubleClick(int row) {
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
+                           grid()->visualRect(grid()->model()->index(row, 1)).center());
+    }
+    void select(int row) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualRect(grid()->model()->index(row, 1)).center());
+    }
+    // A stored document with lines of (product ID, quantity, active).
+    int storeDocument(int kind, const QString& no, const QList<QStringList>& lines,
+                      const QString& customer = "1") {
+        const int id = db.insert(
+            "InvoicesZ",
+            {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
+            {no, "12/01/2026", "12/15/2026", customer, "2", "1", "1", QString::number(kind)});
+        int n = 1;
+        for (const QStringList& line : lines) {
+            const double q = line[1].toDouble();
+            db.insert("InvoicesS",
+                      {"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount", "DiscP",
+                       "Disc", "SubTotal", "Tax", "Total", "Active", "TaxP"},
+                      {QString::number(id), QString::number(n++), line[0], "Chair", line[1], "10",
+                       QString::number(q * 10), "0", "0", QString::number(q * 10),
+                       QString::number(q * 2.5), QString::number(q * 12.5), line[2], "25"});
+        }
+        return id;
+    }
+};
+
+} // namespace
+
+class tst_frmaddinvoice : public QObject {
+    Q_OBJECT
+private slots:
+    void newDocument();
+    void arithmetic_data();
+    void arithmetic();
+    void productChoiceReadsBackInLocale();
+    void nextNumber_data();
+    void nextNumber();
+    void addChecks_data();
+    void addChecks();
+    void addKeepsValuesForTheNextLine();
+    void threeLineTaxTotal();
+    void editUpdateAndEscape();
+    void deleteAndRenumber_data();
+    void deleteAndRenumber();
+    void deleteStoredLine();
+    void deleteFailureKeepsLine();
+    void keyChain();
+    void enterNeverPressesOk();
+    void saveNewDocument_data();
+    void saveNewDocument();
+    void saveEditedDocument();
+    void failedSaveLeavesDatabaseAsBefore_data();
+    void failedSaveLeavesDatabaseAsBefore();
+    void storedChoicesByTheirId();
+    void emptyDocumentRefused_data();
+    void emptyDocumentRefused();
+    void roundedQuantityRecomputes();
+    void widenAndNarrow();
+    void dateButtons();
+};
+
+void tst_frmaddinvoice::newDocument() {
+    Editor e;
+    e.open("INSERT", 2);
+    QCOMPARE(e.text("lblHeader"), QStringLiteral("Offer"));
+    QCOMPARE(e.text("tbNo"), QStringLiteral("1"));
+    QCOMPARE(e.focus(), e.w("tbNo"));
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("1"));
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("1"));
+    QCOMPARE(e.text("cbCustomer"), QStringLiteral("Adriatic"));
+    QCOMPARE(e.text("cbPMethod"), QStringLiteral("TRANSFER"));
+    QCOMPARE(e.text("cbSignature"), QStringLiteral("Name1 Name2"));
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
+    QCOMPARE(e.w<QComboBox>("cbProducts")->count(), 3); // the inactive product is not offered
+    QCOMPARE(e.rows(), 0);
+    QVERIFY(e.grid()->isColumnHidden(0));
+    QVERIFY(e.grid()->isColumnHidden(2));
+    for (const char* total : {"lblSUMNet", "lblSUMTax", "lblSumTotal", "lblSubTotal"})
+        QCOMPARE(e.text(total), QStringLiteral("0.00"));
+    const QString today = e.w<MyDateField>("tbDate")->toString(QDate::currentDate());
+    QCOMPARE(e.text("tbDate"), today);
+    QCOMPARE(e.text("tbDate2"), today);
+    QVERIFY(!e.w("lblID")->isVisible());
+}
+
+void tst_frmaddinvoice::arithmetic_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QStringList>("shown"); // amount, discount, subtotal, tax, total
+    QTest::newRow("en_US") << enUS << "10.0"
+                           << QStringList{"20.00", "2.00", "18.00", "4.50", "22.50"};
+    QTest::newRow("de_DE") << deDE << "10"
+                           << QStringList{"20,00", "2,00", "18,00", "4,50", "22,50"};
+}
+
+void tst_frmaddinvoice::arithmetic() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, price);
+    QFETCH(QStringList, shown);
+    Editor e(locale);
+    e.open("INSERT");
+    e.lookUp("P-1");
+    QCOMPARE(e.text("tbNetPrice"), price);
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("Chair"));
+    QCOMPARE(e.text("lblID"), QStringLiteral("1"));
+    QCOMPARE(func::StrinToDouble(e.text("lblTax")), 25.0);
+    e.type("tbQuant", "2");
+    e.type("tbDiscP", "10");
+    const QStringList labels = {e.text("lblAMount"), e.text("lblDisc"), e.text("lblNetSubTotal"),
+                                e.text("lblTaxTotal"), e.text("lblSubTotal")};
+    QCOMPARE(labels, shown);
+    QCOMPARE(e.text("lblNetTotal"), shown[0]);
+    QCOMPARE(e.text("lblDiscTotal"), shown[1]);
+    // A letter in the quantity computes everything as 0.
+    test::LogCapture log;
+    e.type("tbQuant", "x");
+    QCOMPARE(e.text("lblSubTotal"), func::twoDecimals(0));
+}
+
+void tst_frmaddinvoice::productChoiceReadsBackInLocale() {
+    Editor e(deDE);
+    e.db.exec("UPDATE items SET NetPrice = 1234.5, Tax = 12.5 WHERE Code = 'P-2'");
+    e.open("INSERT");
+    const QString before = e.text("lblSubTotal");
+    auto* products = e.w<QComboBox>("cbProducts");
+    products->setFocus();
+    QTest::keyClick(products, Qt::Key_Down);
+    QTest::keyClick(products, Qt::Key_Down); // Desk, chosen as the user does
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("Desk"));
+    QCOMPARE(e.text("tbProductCode"), QStringLiteral("P-2"));
+    QCOMPARE(func::StrinToDouble(e.text("tbNetPrice")), 1234.5);
+    QCOMPARE(func::StrinToDouble(e.text("lblTax")), 12.5);
+    // Choosing neither sets the quantity nor recomputes.
+    QCOMPARE(e.text("lblSubTotal"), before);
+    // Enter in the list moves to the quantity.
+    QTest::keyClick(products, Qt::Key_Return);
+    QCOMPARE(e.focus(), e.w("tbQuant"));
+    QTest::keyClick(e.w("tbQuant"), Qt::Key_Tab);
+    QCOMPARE(e.text("lblAMount"), QStringLiteral("1.234,50"));
+    // Enter on an unknown code empties it and chooses no product.
+    e.lookUp("nope");
+    QCOMPARE(e.text("tbProductCode"), QString());
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
+    QCOMPARE(e.text("lblID"), QStringLiteral("0"));
+}
+
+void tst_frmaddinvoice::nextNumber_data() {
+    QTest::addColumn<QStringList>("stored"); // kind:No:active
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("proposed");
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("1:%1:1").arg(i);
+    QTest::newRow("none") << QStringList() << 1 << "1";
+    QTest::newRow("9 -> 10") << QStringList{"1:8:1", "1:9:1"} << 1 << "10";
+    QTest::newRow("1 to 12 -> 13") << twelve << 1 << "13";
+    QTest::newRow("offers apart") << QStringList{"1:40:1", "2:3:1"} << 2 << "4";
+    QTest::newRow("inactive ignored") << QStringList{"1:20:0", "1:5:1"} << 1 << "6";
+    QTest::newRow("INV-7 counts as 0") << QStringList{"1:INV-7:1"} << 1 << "1";
+    QTest::newRow("7/2024 counts as 7") << QStringList{"1:7/2024:1", "1:INV-9:1"} << 1 << "8";
+    QTest::newRow("beyond 32 bits") << QStringList{"1:99999999999:1"} << 1 << "100000000000";
+}
+
+void tst_frmaddinvoice::nextNumber() {
+    QFETCH(QStringList, stored);
+    QFETCH(int, kind);
+    QFETCH(QString, proposed);
+    Editor e;
+    for (const QString& s : stored) {
+        const QStringList p = s.split(':');
+        e.db.insert("InvoicesZ", {"Dok", "No", "Active"}, {p[0], p[1], p[2]});
+    }
+    e.open("INSERT", kind);
+    QCOMPARE(e.text("tbNo"), proposed);
+}
+
+void tst_frmaddinvoice::addChecks_data() {
+    QTest::addColumn<QString>("case_");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no number") << "noNumber"
+                               << "'No' cannot be empty?"
+                               << "tbNoS";
+    QTest::newRow("quantity 0") << "zero"
+                                << "'Quantity' cannot be 0?"
+                                << "tbQuant";
+    QTest::newRow("quantity not a number") << "letter"
+                                           << "'Quantity' cannot be 0?"
+                                           << "tbQuant";
+    QTest::newRow("no product") << "noProduct"
+                                << "Product cannot be empty?"
+                                << "tbProductCode";
+    QTest::newRow("code typed without Enter") << "typedCode"
+                                              << "Product cannot be empty?"
+                                              << "tbProductCode";
+}
+
+void tst_frmaddinvoice::addChecks() {
+    QFETCH(QString, case_);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    Editor e;
+    e.open("INSERT");
+    test::LogCapture log;
+    if (case_ == "typedCode")
+        e.type("tbProductCode", "P-1");
+    else if (case_ != "noProduct")
+        e.lookUp("P-1");
+    if (case_ == "noNumber")
+        e.type("tbNoS", "");
+    if (case_ == "zero")
+        e.type("tbQuant", "0");
+    if (case_ == "letter")
+        e.type("tbQuant", "x");
+    QStringList seen;
+    ModalScript script({reply("btnOK", &seen)});
+    e.click("btnAddS");
+    QCOMPARE(seen, QStringList{message});
+    QCOMPARE(e.rows(), 0);
+    QCOMPARE(e.focus()->objectName(), focus);
+    if (case_ == "typedCode")
+        QCOMPARE(e.text("tbProductCode"), QString());
+}
+
+void tst_frmaddinvoice::addKeepsValuesForTheNextLine() {
+    Editor e;
+    e.open("INSERT");
+    e.lookUp("P-1");
+    e.type("tbQuant", "2");
+    e.type("tbDiscP", "10");
+    e.click("btnAddS");
+    QCOMPARE(e.rows(), 1);
+    const QStringList row = {e.cell(0, 0),  e.cell(0, 1), e.cell(0, 2),  e.cell(0, 3),
+                             e.cell(0, 4),  e.cell(0, 5), e.cell(0, 6),  e.cell(0, 7),
+                             e.cell(0, 8),  e.cell(0, 9), e.cell(0, 10), e.cell(0, 11),
+                             e.cell(0, 12), e.cell(0, 13)};
+    QCOMPARE(row, QStringList({"0", "1", "1", "Chair", "2.00", "10.0", "20.00", "10.00", "2.00",
+                               "18.00", "4.50", "22.50", "25.0", "1"}));
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("2"));
+    QCOMPARE(e.focus(), e.w("tbProductCode"));
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
+    QCOMPARE(e.text("lblID"), QStringLiteral("0"));
+    // Quantity, price, discount and tax stay for the next line.
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("2.00"));
+    QCOMPARE(e.text("tbDiscP"), QStringLiteral("10.00"));
+    QCOMPARE(e.text("lblTax"), QStringLiteral("25.0"));
+    QCOMPARE(e.text("lblSumTotal"), QStringLiteral("22.50"));
+    QCOMPARE(e.text("lblSUMNet"), QStringLiteral("18.00"));
+    QCOMPARE(e.text("lblSUMTax"), QStringLiteral("4.50"));
+}
+
+void tst_frmaddinvoice::threeLineTaxTotal() {
+    Editor e;
+    e.open("INSERT");
+    for (int i = 0; i < 3; ++i)
+        e.addLine("P-2", "0.1");
+    QCOMPARE(e.rows(), 3);
+    QCOMPARE(e.cell(2, 10), QStringLiteral("0.00"));
+    QCOMPARE(e.text("lblSUMTax"), QStringLiteral("0.00"));
+    QCOMPARE(e.text("lblSUMNet"), QStringLiteral("0.06"));
+}
+
+void tst_frmaddinvoice::editUpdateAndEscape() {
+    Editor e;
+    e.open("INSERT");
+    e.addLine("P-1", "1");
+    e.addLine("P-2", "2");
+    e.addLine("P-1", "3");
+    e.doubleClick(1);
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("2"));
+    QCOMPARE(e.text("tbProductCode"), QStringLiteral("P-2"));
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("Desk"));
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("2.00"));
+    QCOMPARE(e.text("tbNetPrice"), QStringLiteral("0.16"));
+    QCOMPARE(e.text("lblSubTotal"), QStringLiteral("0.40"));
+    QVERIFY(!e.grid()->isEnabled());
+    QVERIFY(!e.w("btnCancelS1")->isEnabled()); // no delete under the edited line
+    QCOMPARE(e.text("btnAddS"), QStringLiteral("UPDATE ITEM"));
+    QCOMPARE(e.dialog->lineMode(), QStringLiteral("update"));
+
+    e.type("tbQuant", "5");
+    e.click("btnAddS");
+    QCOMPARE(e.rows(), 3);
+    QCOMPARE(e.cell(1, 0), QStringLiteral("0"));
+    QCOMPARE(e.cell(1, 4), QStringLiteral("5.00"));
+    QCOMPARE(e.cell(1, 11), QStringLiteral("1.00"));
+    QCOMPARE(e.cell(1, 13), QStringLiteral("1"));
+    QVERIFY(e.grid()->isEnabled());
+    QVERIFY(e.w("btnCancelS1")->isEnabled());
+    QCOMPARE(e.text("btnAddS"), QStringLiteral("ADD ITEM"));
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("1"));
+    QCOMPARE(e.text("tbNetPrice"), QStringLiteral("0"));
+    QCOMPARE(e.text("lblTax"), QStringLiteral("0"));
+    QCOMPARE(e.text("lblSubTotal"), QStringLiteral("0.00"));
+    QCOMPARE(e.text("lblSumTotal"), QStringLiteral("51.00")); // 12.50 + 1.00 + 37.50
+
+    // Escape first cancels the line edit, then closes; the saved flag stays.
+    frmAddInvoice::bOK = true;
+    e.doubleClick(0);
+    QVERIFY(!e.grid()->isEnabled());
+    QTest::keyClick(e.focus(), Qt::Key_Escape);
+    QVERIFY(e.dialog->isVisible());
+    QVERIFY(e.grid()->isEnabled());
+    QCOMPARE(e.dialog->lineMode(), QStringLiteral("add"));
+    QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("4"));
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    QCOMPARE(e.rows(), 3);
+    QTest::keyClick(e.focus(), Qt::Key_Escape);
+    QVERIFY(!e.dialog->isVisible());
+    QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(frmAddInvoice::bOK);
+}
+
+void tst_frmaddinvoice::deleteAndRenumber_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("renumber");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("first, renumbered") << 0 << "btnYes" << QStringList{"1", "2"} << 0;
+    QTest::newRow("middle, renumbered") << 1 << "btnYes" << QStringList{"1", "2"} << 0;
+    QTest::newRow("last, numbers kept") << 2 << "btnNo" << QStringList{"1", "2"} << 1;
+    QTest::newRow("first, numbers kept") << 0 << "btnNo" << QStringList{"2", "3"} << 0;
+}
+
+void tst_frmaddinvoice::deleteAndRenumber() {
+    QFETCH(int, row);
+    QFETCH(QString, renumber);
+    QFETCH(QStringList, numbers);
+    QFETCH(int, selected);
+    Editor e;
+    e.open("INSERT");
+    e.addLine("P-1", "1");
+    e.addLine("P-1", "2");
+    e.addLine("P-1", "3");
+    const QString before = snapshot(e.db);
+    e.select(row);
+    QStringList seen;
+    ModalScript script({reply("btnYes", &seen), reply(renumber, &seen)});
+    e.click("btnCancelS1");
+    QCOMPARE(seen, QStringList({"Do you really want drop selected rows?",
+                                "Do you want recalculare order No?"}));
+    QCOMPARE(e.rows(), 2);
+    QCOMPARE(QStringList({e.cell(0, 1), e.cell(1, 1)}), numbers);
+    QCOMPARE(e.grid()->selectedRow(), selected);
+    QCOMPARE(e.text("lblSumTotal"),
+             func::twoDecimals(12.5 * (6 - (row + 1)))); // quantities 1, 2, 3 at 12.50
+    QCOMPARE(snapshot(e.db), before);                    // lines not yet stored touch no row
+
+    // NO to the delete question changes nothing.
+    ModalScript no({reply("btnNo")});
+    e.click("btnCancelS1");
+    QVERIFY(no.finished());
+    QCOMPARE(e.rows(), 2);
+}
+
+void tst_frmaddinvoice::deleteStoredLine() {
+    Editor e;
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}, {"1", "9", "0"}});
+    e.open("UPDATE", 1, doc);
+    QCOMPARE(e.rows(), 2); // the inactive line is not shown
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("3"));
+    const QString lineId = e.cell(1, 0);
+    e.select(1);
+    ModalScript script({reply("btnYes"), reply("btnNo")});
+    e.click("btnCancelS1");
+    QVERIFY(script.finished());
+    QCOMPARE(e.db.count("SELECT Active FROM InvoicesS WHERE ID = " + lineId), 0);
+    // CANCEL does not bring it back.
+    frmAddInvoice::bOK = true;
+    e.click("btnCancel");
+    QVERIFY(!frmAddInvoice::bOK);
+    QCOMPARE(e.db.count("SELECT Active FROM InvoicesS WHERE ID = " + lineId), 0);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS WHERE Active = 1"), 1);
+}
+
+void tst_frmaddinvoice::deleteFailureKeepsLine() {
+    Editor e;
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}});
+    e.db.exec("CREATE TRIGGER keep BEFORE UPDATE ON InvoicesS BEGIN SELECT RAISE(ABORT, 'kept'); "
+              "END");
+    e.open("UPDATE", 1, doc);
+    e.select(0);
+    test::LogCapture log;
+    ModalScript script({reply("btnYes"), reply("btnNo")});
+    e.click("btnCancelS1");
+    QCOMPARE(script.done(), 1); // no renumbering question
+    QCOMPARE(log.severe("frmAddInvoice"), 1);
+    QCOMPARE(e.rows(), 2);
+    QCOMPARE(e.text("lblSumTotal"), QStringLiteral("37.50"));
+}
+
+void tst_frmaddinvoice::keyChain() {
+    Editor e;
+    e.open("INSERT");
+    const auto press = [&](int key) { QTest::keyClick(e.focus(), Qt::Key(key)); };
+    // Enter walks the header: number, dates, customer, payment, signature, line number.
+    QCOMPARE(e.focus(), e.w("tbNo"));
+    const QStringList walk = {"tbDate",    "tbDate2",     "cbCustomer",
+                              "cbPMethod", "cbSignature", "tbNoS"};
+    for (const QString& next : walk) {
+        press(Qt::Key_Return);
+        QCOMPARE(e.focus()->objectName(), next);
+    }
+    // Tab from the payment method skips the signature; keypad Enter counts as Enter.
+    e.w("cbPMethod")->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    e.w("cbCustomer")->setFocus();
+    QTest::keyClick(e.focus(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(e.focus(), e.w("cbPMethod"));
+    e.w("cbSignature")->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    e.w("cbProducts")->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    // The line's fields lead to ADD ITEM.
+    e.w("tbQuant")->setFocus();
+    press(Qt::Key_Return);
+    QCOMPARE(e.focus(), e.w("tbNetPrice"));
+    press(Qt::Key_Return);
+    QCOMPARE(e.focus(), e.w("tbDiscP"));
+    press(Qt::Key_Tab);
+    QCOMPARE(e.focus(), e.w("btnAddS"));
+    // An empty code field keeps the focus and does nothing.
+    e.w("tbProductCode")->setFocus();
+    press(Qt::Key_Return);
+    QCOMPARE(e.focus(), e.w("tbProductCode"));
+}
+
+void tst_frmaddinvoice::enterNeverPressesOk() {
+    Editor e;
+    e.open("INSERT");
+    e.addLine("P-1", "1");
+    frmAddInvoice::bOK = false;
+    for (const char* name : {"tbProductCode", "btnOK", "btnAddS", "btnCancel", "cbSignature"}) {
+        e.w(name)->setFocus();
+        QTest::keyClick(e.focus(), Qt::Key_Return);
+        QTest::keyClick(e.focus(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(e.dialog->isVisible(), name);
+    }
+    QVERIFY(!frmAddInvoice::bOK);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 0);
+    QCOMPARE(e.rows(), 1);
+    // The window's close control closes and leaves the flag alone.
+    frmAddInvoice::bOK = true;
+    e.dialog->close();
+    QVERIFY(!e.dialog->isVisible());
+    QVERIFY(frmAddInvoice::bOK);
+}
+
+void tst_frmaddinvoice::saveNewDocument_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("quantity");
+    QTest::newRow("invoice en_US") << enUS << 1 << "2.5";
+    QTest::newRow("offer de_DE") << deDE << 2 << "2,5";
+}
+
+void tst_frmaddinvoice::saveNewDocument() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, kind);
+    QFETCH(QString, quantity);
+    Editor e(locale);
+    // An unrelated larger header ID must not receive the lines.
+    e.db.exec("INSERT INTO InvoicesZ (ID, No, Active, Dok) VALUES (50, 'x', 0, 1)");
+    e.open("INSERT", kind);
+    auto* customers = e.w<QComboBox>("cbCustomer");
+    customers->setCurrentIndex(1); // Baltic
+    e.addLine("P-1", quantity);
+    e.addLine("P-2", "1");
+    frmAddInvoice::bOK = false;
+    e.click("btnOK");
+    QVERIFY(!e.dialog->isVisible());
+    QVERIFY(frmAddInvoice::bOK);
+    const qint64 id = e.db.count("SELECT ID FROM InvoicesZ WHERE Active = 1");
+    QCOMPARE(id, 51);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ WHERE Active = 1"), 1);
+    QCOMPARE(e.db.count(QStringLiteral("SELECT Dok FROM InvoicesZ WHERE ID = %1").arg(id)), kind);
+    QCOMPARE(e.db.count(QStringLiteral("SELECT IDCustomer FROM InvoicesZ WHERE ID = %1").arg(id)),
+             2);
+    QCOMPARE(conn::VratiStringPolje("No", "SELECT No FROM InvoicesZ WHERE ID = 51"), "1");
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS WHERE IDZ = 51"), 2);
+    // Numbers stored as numbers, whatever the user's separators.
+    const QString types = conn::VratiStringPolje(
+        "T", "SELECT typeof(Quantity) || typeof(Price) || typeof(Amount) || typeof(DiscP) || "
+             "typeof(Disc) || typeof(SubTotal) || typeof(Tax) || typeof(Total) || ',' || "
+             "typeof(Active) || Active || ',' || typeof(TaxP) || TaxP || ',' || No AS T "
+             "FROM InvoicesS WHERE IDZ = 51 ORDER BY ID");
+    QCOMPARE(types, QStringLiteral("realrealrealrealrealrealrealreal,integer1,integer25,2"));
+    QCOMPARE(conn::VratiStringPolje("Q", "SELECT Quantity || '/' || Total AS Q FROM InvoicesS "
+                                         "WHERE IDZ = 51 ORDER BY ID DESC"),
+             QStringLiteral("2.5/31.25"));
+}
+
+void tst_frmaddinvoice::saveEditedDocument() {
+    Editor e;
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}}, "2");
+    e.open("UPDATE", 1, doc);
+    QCOMPARE(e.text("tbNo"), QStringLiteral("7"));
+    QCOMPARE(e.text("tbDate"), QStringLiteral("12/01/2026"));
+    QCOMPARE(e.text("cbCustomer"), QStringLiteral("Baltic"));
+    QCOMPARE(e.text("cbPMethod"), QStringLiteral("CARD"));
+    QVERIFY(!e.grid()->isColumnHidden(0));
+    QCOMPARE(e.text("lblSumTotal"), QStringLiteral("37.50"));
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    const QString first = e.cell(0, 0);
+    const QString second = e.cell(1, 0);
+    e.doubleClick(0);
+    e.type("tbQuant", "4");
+    e.click("btnAddS");
+    e.addLine("P-2", "10");
+    e.type("tbNo", "7a");
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(
+        conn::VratiStringPolje("No", "SELECT No FROM InvoicesZ WHERE ID = " + QString::number(doc)),
+        "7a");
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 1);
+    QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + first), 4);
+    QCOMPARE(e.db.count("SELECT Total FROM InvoicesS WHERE ID = " + first), 50);
+    QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + second), 2);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS WHERE IDZ = " + QString::number(doc)), 3);
+    QCOMPARE(conn::VratiStringPolje("P", "SELECT Product || No AS P FROM InvoicesS WHERE "
+                                         "Quantity = 10"),
+             QStringLiteral("Desk3"));
+}
+
+void tst_frmaddinvoice::failedSaveLeavesDatabaseAsBefore_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("INSERT") << "INSERT";
+    QTest::newRow("UPDATE") << "UPDATE";
+}
+
+void tst_frmaddinvoice::failedSaveLeavesDatabaseAsBefore() {
+    QFETCH(QString, action);
+    Editor e;
+    int doc = 0;
+    if (action == "UPDATE")
+        doc = e.storeDocument(1, "7", {{"1", "1", "1"}});
+    e.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON InvoicesS WHEN NEW.No = 2 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    e.open(action, 1, doc);
+    if (action == "INSERT")
+        e.addLine("P-1", "1");
+    e.addLine("P-1", "2"); // line number 2: refused
+    e.type("tbNo", "changed");
+    const QString before = snapshot(e.db);
+    frmAddInvoice::bOK = false;
+    test::LogCapture log;
+    e.click("btnOK");
+    QVERIFY(e.dialog->isVisible());
+    QVERIFY(!frmAddInvoice::bOK);
+    QCOMPARE(log.severe("frmAddInvoice"), 1);
+    QCOMPARE(snapshot(e.db), before);
+    QCOMPARE(e.rows(), 2);
+    QCOMPARE(e.text("tbNo"), QStringLiteral("changed"));
+
+    // The cause removed, a second OK writes the document once.
+    e.db.exec("DROP TRIGGER refuse");
+    e.click("btnOK");
+    QVERIFY(!e.dialog->isVisible());
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 1);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ WHERE No = 'changed'"), 1);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS"), 2);
+}
+
+void tst_frmaddinvoice::storedChoicesByTheirId() {
+    Editor e;
+    const int twin = e.db.insert("Customers", {"Code", "Name", "Active"}, {"C3", "Baltic", "1"});
+    const int gone = e.db.insert("Customers", {"Code", "Name", "Active"}, {"C4", "Gone", "0"});
+    const int first = e.storeDocument(1, "1", {{"1", "1", "1"}}, QString::number(twin));
+    const int second = e.storeDocument(1, "2", {{"1", "1", "1"}}, QString::number(gone));
+    // The second of two records with one name stays on the document.
+    e.open("UPDATE", 1, first);
+    QCOMPARE(e.w<QComboBox>("cbCustomer")->currentIndex(), 2);
+    e.click("btnOK");
+    QCOMPARE(
+        e.db.count(QStringLiteral("SELECT IDCustomer FROM InvoicesZ WHERE ID = %1").arg(first)),
+        twin);
+    // A customer made inactive since is kept, not replaced by the first entry.
+    e.open("UPDATE", 1, second);
+    QCOMPARE(e.text("cbCustomer"), QStringLiteral("Gone"));
+    e.click("btnOK");
+    QCOMPARE(
+        e.db.count(QStringLiteral("SELECT IDCustomer FROM InvoicesZ WHERE ID = %1").arg(second)),
+        gone);
+    // An empty choice list writes nothing.
+    e.db.exec("UPDATE PaymentMethods SET Active = 0");
+    e.open("INSERT");
+    e.addLine("P-1", "1");
+    QStringList seen;
+    ModalScript script({reply("btnOK", &seen)});
+    e.click("btnOK");
+    QCOMPARE(seen, QStringList{"Payment method cannot be empty?"});
+    QVERIFY(e.dialog->isVisible());
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 2);
+}
+
+void tst_frmaddinvoice::emptyDocumentRefused_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("new document") << "INSERT";
+    QTest::newRow("stored, all lines deleted") << "UPDATE";
+}
+
+void tst_frmaddinvoice::emptyDocumentRefused() {
+    QFETCH(QString, action);
+    Editor e;
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "0"}});
+    e.open(action, 1, doc);
+    e.type("tbNo", "changed");
+    const QString before = snapshot(e.db);
+    QStringList seen;
+    ModalScript script({reply("btnOK", &seen)});
+    e.click("btnOK");
+    QCOMPARE(seen, QStringList{"Items cannot be empty?"});
+    QVERIFY(e.dialog->isVisible());
+    QCOMPARE(e.focus(), e.w("tbNoS"));
+    QCOMPARE(snapshot(e.db), before);
+}
+
+void tst_frmaddinvoice::roundedQuantityRecomputes() {
+    Editor e;
+    e.open("INSERT");
+    e.lookUp("P-1");
+    e.type("tbQuant", "0.125");
+    QCOMPARE(e.text("lblAMount"), QStringLiteral("1.25"));
+    QTest::keyClick(e.w("tbQuant"), Qt::Key_Tab); // the field rounds to 0.13
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("0.13"));
+    QCOMPARE(e.text("lblAMount"), QStringLiteral("1.30"));
+}
+
+void tst_frmaddinvoice::widenAndNarrow() {
+    Editor e;
+    e.open("INSERT");
+    auto* pane = e.w<QScrollArea>("jScrollPane1");
+    for (int i = 0; i < 2; ++i) {
+        e.click("btnRasiri");
+        QCOMPARE(pane->size(), QSize(950, 290));
+        QVERIFY(!e.w("pnlInfo1")->isVisible());
+        QVERIFY(!e.w("pnlInfo2")->isVisible());
+    }
+    e.click("btnSkupi");
+    QCOMPARE(pane->size(), QSize(700, 290));
+    QVERIFY(e.w("pnlInfo1")->isVisible());
+    QVERIFY(e.w("pnlInfo2")->isVisible());
+}
+
+void tst_frmaddinvoice::dateButtons() {
+    Editor e;
+    e.open("INSERT");
+    auto* date = e.w<MyDateField>("tbDate");
+    const QDate day(2026, 3, 9);
+    date->setValue(day);
+    // Closing the picker without a click writes the same date back.
+    ModalScript closePicker({[](QWidget* w) {
+        if (!qobject_cast<MyCalendar*>(w))
+            return false;
+        w->close();
+        return true;
+    }});
+    e.click("btnDate");
+    QVERIFY(closePicker.finished());
+    QCOMPARE(date->toDate(date->text()), std::optional<QDate>(day));
+    // A text that does not read opens nothing and is logged.
+    auto* second = e.w<MyDateField>("tbDate2");
+    second->clear();
+    const QString shown = second->displayText();
+    test::LogCapture log;
+    e.click("btnDateEx");
+    QCOMPARE(log.severe("frmAddInvoice"), 1);
+    QCOMPARE(second->displayText(), shown);
+}
+
+QTEST_MAIN(tst_frmaddinvoice)
+#include "tst_frmaddinvoice.moc"
