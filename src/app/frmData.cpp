@@ -1,6 +1,5 @@
 #include "app/frmData.h"
 
-#include "app/Services.h"
 #include "app/start.h"
 #include "base/DatabaseError.h"
 #include "base/Resources.h"
@@ -16,6 +15,7 @@
 #include "db/conn.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/msgbox.h"
+#include "documents/frmAddInvoice.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"
@@ -54,6 +54,12 @@ bool openEditor(QWidget* owner, const QString& action, std::optional<int> id) {
     return Dialog::bOK;
 }
 
+// The document editor takes the list's own kind as well.
+bool openDocument(QWidget* owner, const QString& action, std::optional<int> id) {
+    frmAddInvoice::iDok = frmData::iDok;
+    return openEditor<frmAddInvoice>(owner, action, id);
+}
+
 struct View {
     QLatin1String key;
     QPointer<MyMenuButton>* button;
@@ -61,7 +67,7 @@ struct View {
     QLatin1String statement;
     QList<double> fractions;
     QLatin1String table; // of Delete
-    Editor editor;       // null: the document editor
+    Editor editor;
     QLatin1String printTitle;
     int printKind; // 0: print the grid as a list
 };
@@ -110,7 +116,7 @@ const QList<View>& views() {
          QLatin1String(BREVORIA_DOCUMENTS("1")),
          {0, 0.1, 0.15, 0.15, 0.3, 0.15, 0.15},
          QLatin1String("InvoicesZ"),
-         nullptr,
+         &openDocument,
          QLatin1String(),
          1},
         {QLatin1String("Offers"),
@@ -119,7 +125,7 @@ const QList<View>& views() {
          QLatin1String(BREVORIA_DOCUMENTS("2")),
          {0, 0.1, 0.15, 0.15, 0.3, 0.15, 0.15},
          QLatin1String("InvoicesZ"),
-         nullptr,
+         &openDocument,
          QLatin1String(),
          2},
         {QLatin1String("PaymentMethods"),
@@ -328,10 +334,7 @@ void frmData::btnUnosActionPerformed() {
     if (!view)
         return;
     const QString action = QStringLiteral("INSERT");
-    const bool saved = view->editor
-                           ? view->editor(dialogOwner(), action, std::nullopt)
-                           : Services::editDocument(dialogOwner(), action, std::nullopt, iDok);
-    if (saved)
+    if (view->editor(dialogOwner(), action, std::nullopt))
         LoadData();
 }
 
@@ -344,9 +347,7 @@ void frmData::EditFunc() {
         return;
     const int id = tbl->model()->index(row, 0).data().toInt();
     const QString action = QStringLiteral("UPDATE");
-    const bool saved = view->editor ? view->editor(dialogOwner(), action, id)
-                                    : Services::editDocument(dialogOwner(), action, id, iDok);
-    if (saved) {
+    if (view->editor(dialogOwner(), action, id)) {
         LoadData();
         selectRow(row);
     }

@@ -1,7 +1,6 @@
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
-#include "app/Services.h"
 #include "app/frmData.h"
 #include "app/start.h"
 #include "base/DatabaseError.h"
@@ -10,11 +9,13 @@
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
 #include "dialogs/msgbox.h"
+#include "documents/frmAddInvoice.h"
 #include "editors/frmAddPaymentMethod.h"
 #include "editors/frmAddTax.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/PR.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,17 @@ void addLine(test::TestDatabase& db, int header, const QString& total, const QSt
     db.insert("InvoicesS", {"IDZ", "Total", "Active"}, {QString::number(header), total, active});
 }
 
+// Answers the document editor with act, which closes it.
+ModalScript::Step documentEditor(const std::function<void(frmAddInvoice*)>& act) {
+    return [act](QWidget* w) {
+        auto* d = qobject_cast<frmAddInvoice*>(w);
+        if (!d)
+            return false;
+        act(d);
+        return true;
+    };
+}
+
 void addMethods(test::TestDatabase& db, int count) {
     for (int i = 0; i < count; ++i)
         db.insert("PaymentMethods", {"Name", "Active"}, {QStringLiteral("M%1").arg(i), "1"});
@@ -136,17 +148,17 @@ private slots:
     void deleteKeepsSelectionInRange();
     void deleteFailureIsLogged();
     void documentEditorParameters();
+    void documentEditorSavesIntoTheList();
     void updateReselectsRowAfterSave();
     void doubleClickOnlyInDataView();
     void masterDataEditorInsertAndEscape();
     void printHandsOverGridOrDocument();
-    void missingServicesDoNothing();
+    void refreshReloads();
     void realCellsInTheLocaleFormat_data();
     void realCellsInTheLocaleFormat();
 };
 
 void tst_frmdata::cleanup() {
-    Services::reset();
     qDeleteAll(previews());
 }
 
@@ -351,46 +363,99 @@ void tst_frmdata::documentEditorParameters() {
     const int second = addDocument(w.db, 2, "O-2");
     w.choose("Offers");
     QStringList calls;
-    Services::documentEditor = [&](QWidget* owner, const QString& action, std::optional<int> id,
-                                   int kind) {
+    const auto note = [&](frmAddInvoice* d) {
         calls << QStringLiteral("%1 %2 %3 %4")
-                     .arg(action)
-                     .arg(id ? QString::number(*id) : "-")
-                     .arg(kind)
-                     .arg(owner && owner->window() == &w.window);
-        return false;
+                     .arg(frmAddInvoice::psActionSQL)
+                     .arg(frmAddInvoice::psActionSQL == "UPDATE" ? frmAddInvoice::piID : -1)
+                     .arg(frmAddInvoice::iDok)
+                     .arg(d->parentWidget() && d->parentWidget()->window() == &w.window);
+        d->close();
     };
+    ModalScript script({documentEditor(note), documentEditor(note), documentEditor(note)});
     QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
     w.select(1);
     QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
     w.choose("Invoices");
     QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
-    QCOMPARE(calls, QStringList({"INSERT - 2 1", QStringLiteral("UPDATE %1 2 1").arg(second),
-                                 "INSERT - 1 1"}));
+    QCOMPARE(calls, QStringList({"INSERT -1 2 1", QStringLiteral("UPDATE %1 2 1").arg(second),
+                                 "INSERT -1 1 1"}));
+}
+
+void tst_frmdata::documentEditorSavesIntoTheList() {
+    Window w("Signatures");
+    w.db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                {"P-1", "Chair", "10", "25", "1"});
+    addDocument(w.db, 1, "5"); // and its customer, the first
+    w.db.insert("Customers", {"Code", "Name", "Active"}, {"C2", "Baltic", "1"});
+    w.choose("Invoices");
+    ModalScript script({documentEditor([](frmAddInvoice* d) {
+        d->findChild<QComboBox*>("cbCustomer")->setCurrentIndex(1);
+        d->findChild<QComboBox*>("cbPMethod")->setCurrentIndex(2);
+        auto* code = d->findChild<QLineEdit*>("tbProductCode");
+        code->setFocus();
+        QTest::keyClicks(code, "P-1");
+        QTest::keyClick(code, Qt::Key_Return);
+        auto* quantity = d->findChild<QLineEdit*>("tbQuant");
+        quantity->setFocus();
+        QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(quantity, "3");
+        QTest::mouseClick(buttonNamed(d, "btnAddS"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(d, "btnOK"), Qt::LeftButton);
+    })});
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(w.rows(), 2);
+    const int row = w.cell(0, 1).toString() == "6" ? 0 : 1;
+    QCOMPARE(w.cell(row, 1).toString(), QStringLiteral("6"));
+    QCOMPARE(w.cell(row, 4).toString(), QStringLiteral("Baltic"));
+    QCOMPARE(w.cell(row, 5).toString(), QStringLiteral("CASH"));
+    QCOMPARE(w.cell(row, 6).toString(), QStringLiteral("37.50"));
+
+    // CANCEL does not reload: a row written meanwhile stays unseen.
+    addDocument(w.db, 1, "late");
+    ModalScript cancel({documentEditor(
+        [](frmAddInvoice* d) { QTest::mouseClick(buttonNamed(d, "btnCancel"), Qt::LeftButton); })});
+    QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QVERIFY(cancel.finished());
+    QVERIFY(!frmAddInvoice::bOK);
+    QCOMPARE(w.rows(), 2);
 }
 
 void tst_frmdata::updateReselectsRowAfterSave() {
     Window w("Signatures");
+    w.db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                {"P-1", "Chair", "10", "25", "1"});
     QList<int> ids;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         ids << addDocument(w.db, 1, QStringLiteral("I-%1").arg(i));
+        addLine(w.db, ids.last(), "1", "1");
+    }
     w.choose("Invoices");
     w.select(3);
     const QPointer<frmData> list = w.list();
-    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int> id, int) {
-        w.db.exec(QStringLiteral("UPDATE InvoicesZ SET No = 'changed' WHERE ID = %1").arg(*id));
-        return true;
-    };
+    ModalScript script({documentEditor([](frmAddInvoice* d) {
+        auto* no = d->findChild<QLineEdit*>("tbNo");
+        no->setFocus();
+        QTest::keyClick(no, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(no, "changed");
+        QTest::mouseClick(buttonNamed(d, "btnOK"), Qt::LeftButton);
+    })});
     QTest::mouseClick(w.tool("Update"), Qt::LeftButton);
+    QVERIFY(script.finished());
     QCOMPARE(w.cell(3, 1).toString(), QStringLiteral("changed"));
     QCOMPARE(w.list()->selectedRow(), 3);
     QVERIFY(w.list() == list); // reloaded in place, not a new list
     // After Insert and a save the first row is selected.
-    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int>, int) {
-        addDocument(w.db, 1, "new");
-        return true;
-    };
+    ModalScript insert({documentEditor([](frmAddInvoice* d) {
+        auto* code = d->findChild<QLineEdit*>("tbProductCode");
+        code->setFocus();
+        QTest::keyClicks(code, "P-1");
+        QTest::keyClick(code, Qt::Key_Return);
+        QTest::mouseClick(buttonNamed(d, "btnAddS"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(d, "btnOK"), Qt::LeftButton);
+    })});
     QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
+    QVERIFY(insert.finished());
     QCOMPARE(w.rows(), 6);
     QCOMPARE(w.list()->selectedRow(), 0);
 }
@@ -401,10 +466,11 @@ void tst_frmdata::doubleClickOnlyInDataView() {
     addDocument(w.db, 1, "I-2");
     w.choose("Invoices");
     QList<int> opened;
-    Services::documentEditor = [&](QWidget*, const QString&, std::optional<int> id, int) {
-        opened << *id;
-        return false;
+    const auto note = [&](frmAddInvoice* d) {
+        opened << frmAddInvoice::piID;
+        d->close();
     };
+    ModalScript script({documentEditor(note), documentEditor(note)});
     const QPoint at = w.grid()->visualRect(w.grid()->model()->index(1, 1)).center();
     QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(opened, QList<int>({w.cell(1, 0).toInt()}));
@@ -486,13 +552,15 @@ void tst_frmdata::printHandsOverGridOrDocument() {
     QCOMPARE(previews().size(), 3);
 }
 
-void tst_frmdata::missingServicesDoNothing() {
+void tst_frmdata::refreshReloads() {
     Window w("Invoices");
     addDocument(w.db, 1, "I-1");
     w.choose("Invoices");
-    for (const char* tool : {"Insert", "Update", "Refresh"})
-        QTest::mouseClick(w.tool(tool), Qt::LeftButton);
+    w.select(0);
+    addDocument(w.db, 1, "I-2");
     QCOMPARE(w.rows(), 1);
+    QTest::mouseClick(w.tool("Refresh"), Qt::LeftButton);
+    QCOMPARE(w.rows(), 2);
     QCOMPARE(w.list()->selectedRow(), 0);
 }
 

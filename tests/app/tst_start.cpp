@@ -1,6 +1,5 @@
 #include "ModalScript.h"
 #include "TestDatabase.h"
-#include "app/Services.h"
 #include "app/frmData.h"
 #include "app/start.h"
 #include "base/_var.h"
@@ -67,7 +66,6 @@ jtButton* buttonOf(QWidget* w, const char* name) {
 class tst_start : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void welcomeBoxAtStart();
     void switchingHighlightsOnlyTheChosenSection();
     void sameSectionAgainReadsTheDatabaseAgain();
@@ -76,10 +74,6 @@ private slots:
     void themeReachesLaterMessageBoxesNotTheMainWindow();
     void closingEndsTheProgramWithOtherWindowsOpen();
 };
-
-void tst_start::cleanup() {
-    Services::reset();
-}
 
 void tst_start::welcomeBoxAtStart() {
     test::TestDatabase db;

@@ -1,7 +1,6 @@
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/Main.h"
-#include "app/Services.h"
 #include "app/start.h"
 #include "base/PropertiesFile.h"
 #include "base/_var.h"
@@ -89,7 +88,6 @@ PropertiesFile::Entries readStart() {
 class tst_startup : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void existingDatabaseAsksNothing_data();
     void existingDatabaseAsksNothing();
     void yesCreatesDatabaseWhereChosen_data();
@@ -103,10 +101,6 @@ private slots:
     void tipsOnlyForExactlyOne_data();
     void tipsOnlyForExactlyOne();
 };
-
-void tst_startup::cleanup() {
-    Services::reset();
-}
 
 void tst_startup::existingDatabaseAsksNothing_data() {
     QTest::addColumn<bool>("escapedPath");
