@@ -89,6 +89,13 @@ void SqlStatement::run() {
     }
 }
 
+void SqlStatement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_boundUpTo = 0;
+    m_stepped = false;
+}
+
 int SqlStatement::columnCount() const {
     return sqlite3_column_count(m_stmt);
 }

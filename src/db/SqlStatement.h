@@ -29,6 +29,8 @@ public:
     bool next();
     // Runs a statement without result rows to its end.
     void run();
+    // Makes the statement ready to run again: no values bound, not stepped.
+    void reset();
 
     int columnCount() const;
     QString columnName(int index) const;

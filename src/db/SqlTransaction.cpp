@@ -15,6 +15,7 @@ SqlTransaction::SqlTransaction() : m_db(_var::psDatabase.value_or(QString()), 30
 }
 
 SqlTransaction::~SqlTransaction() {
+    m_prepared.clear();
     if (!m_open)
         return;
     // A failed rollback leaves nothing behind either: closing the
@@ -25,9 +26,12 @@ SqlTransaction::~SqlTransaction() {
 void SqlTransaction::exec(const QString& statement, const QStringList& values) {
     if (!m_open)
         throw DatabaseError(QStringLiteral("The transaction has ended"));
-    SqlStatement update(m_db, statement);
-    update.bindTexts(values);
-    update.run();
+    std::unique_ptr<SqlStatement>& prepared = m_prepared[statement];
+    if (!prepared)
+        prepared = std::make_unique<SqlStatement>(m_db, statement);
+    prepared->reset();
+    prepared->bindTexts(values);
+    prepared->run();
 }
 
 void SqlTransaction::InesrtUpdateData(const QString& table, const QStringList& columns,

@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
 
 namespace brevoria {
+
+class SqlStatement;
 
 // Several writes that stand or fall together: one connection to the
 // statement builder's database, one transaction begun at construction.
@@ -21,7 +25,8 @@ public:
     SqlTransaction(const SqlTransaction&) = delete;
     SqlTransaction& operator=(const SqlTransaction&) = delete;
 
-    // Runs one statement without result rows; throws DatabaseError.
+    // Runs one statement without result rows; throws DatabaseError. A
+    // statement text met again reuses its prepared statement.
     void exec(const QString& statement, const QStringList& values = {});
     // The statement builder's INSERT or UPDATE of one row (see _sql).
     void InesrtUpdateData(const QString& table, const QStringList& columns,
@@ -35,6 +40,8 @@ public:
 private:
     SqlConnection m_db;
     bool m_open = false;
+    // Declared after the connection: finalised before it closes.
+    std::map<QString, std::unique_ptr<SqlStatement>> m_prepared;
 };
 
 } // namespace brevoria

@@ -407,8 +407,8 @@ void frmAddInvoice::loadStoredHeader() {
                 .value_or(QString());
         };
         tbNo->setText(header(QStringLiteral("No")));
-        tbDate->setText(header(QStringLiteral("Date")));
-        tbDate2->setText(header(QStringLiteral("Date2")));
+        tbDate->setDateText(header(QStringLiteral("Date")));
+        tbDate2->setDateText(header(QStringLiteral("Date2")));
         selectStored(cbCustomer, QStringLiteral("Customers"), QStringLiteral("Name"),
                      header(QStringLiteral("IDCustomer")));
         selectStored(cbPMethod, QStringLiteral("PaymentMethods"), QStringLiteral("Name"),
@@ -477,10 +477,10 @@ void frmAddInvoice::btnDateExActionPerformed() {
 }
 
 void frmAddInvoice::pickDate(MyDateField* field) {
-    const std::optional<QDate> date = field->toDate(field->displayText());
+    const std::optional<QDate> date = field->toDate(field->dateText());
     if (!date) {
         Guard::log(lcFrmAddInvoice(),
-                   AppError(QStringLiteral("Unparseable date: \"%1\"").arg(field->text())));
+                   AppError(QStringLiteral("Unparseable date: \"%1\"").arg(field->dateText())));
         return;
     }
     MyCalendar picker(QStringLiteral("Date"), this, true, *date);
@@ -833,8 +833,8 @@ void frmAddInvoice::btnOKActionPerformed() {
         return;
     DocumentStore::Header header;
     header.no = tbNo->text();
-    header.date = tbDate->text();
-    header.date2 = tbDate2->text();
+    header.date = tbDate->dateText();
+    header.date2 = tbDate2->dateText();
     header.customerId = choiceId(cbCustomer);
     header.paymentMethodId = choiceId(cbPMethod);
     header.signatureId = choiceId(cbSignature);

@@ -139,7 +139,7 @@ struct Editor {
         const int id = db.insert(
             "InvoicesZ",
             {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
-            {no, "12/01/2026", "12/15/2026", customer, "2", "1", "1", QString::number(kind)});
+            {no, "12/1/2026", "12/15/2026", customer, "2", "1", "1", QString::number(kind)});
         int n = 1;
         for (const QStringList& line : lines) {
             const double q = line[1].toDouble();
@@ -629,7 +629,7 @@ void tst_frmaddinvoice::saveEditedDocument() {
     const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}}, "2");
     e.open("UPDATE", 1, doc);
     QCOMPARE(e.text("tbNo"), QStringLiteral("7"));
-    QCOMPARE(e.text("tbDate"), QStringLiteral("12/01/2026"));
+    QCOMPARE(e.text("tbDate"), QStringLiteral("12/01/2026")); // stored as "12/1/2026"
     QCOMPARE(e.text("cbCustomer"), QStringLiteral("Baltic"));
     QCOMPARE(e.text("cbPMethod"), QStringLiteral("CARD"));
     QVERIFY(!e.grid()->isColumnHidden(0));
@@ -648,6 +648,9 @@ void tst_frmaddinvoice::saveEditedDocument() {
         conn::VratiStringPolje("No", "SELECT No FROM InvoicesZ WHERE ID = " + QString::number(doc)),
         "7a");
     QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 1);
+    // The dates as the fields show them.
+    QCOMPARE(conn::VratiStringPolje("D", "SELECT Date || ' ' || Date2 AS D FROM InvoicesZ"),
+             QStringLiteral("12/01/2026 12/15/2026"));
     QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + first), 4);
     QCOMPARE(e.db.count("SELECT Total FROM InvoicesS WHERE ID = " + first), 50);
     QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + second), 2);
@@ -793,15 +796,15 @@ void tst_frmaddinvoice::dateButtons() {
     }});
     e.click("btnDate");
     QVERIFY(closePicker.finished());
-    QCOMPARE(date->toDate(date->text()), std::optional<QDate>(day));
+    QCOMPARE(date->toDate(date->dateText()), std::optional<QDate>(day));
     // A text that does not read opens nothing and is logged.
     auto* second = e.w<MyDateField>("tbDate2");
     second->clear();
-    const QString shown = second->displayText();
+    const QString shown = second->dateText();
     test::LogCapture log;
     e.click("btnDateEx");
     QCOMPARE(log.severe("frmAddInvoice"), 1);
-    QCOMPARE(second->displayText(), shown);
+    QCOMPARE(second->dateText(), shown);
 }
 
 QTEST_MAIN(tst_frmaddinvoice)
