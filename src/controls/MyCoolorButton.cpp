@@ -58,7 +58,8 @@ void MyCoolorButton::paintEvent(QPaintEvent* /*event*/) {
         inner.setColorAt(0, light);
         inner.setColorAt(1, grey);
     }
-    painter.setOpacity(pct * 0.9 + 0.1);
+    // A disabled button shows faded, face and text alike.
+    painter.setOpacity(isEnabled() ? pct * 0.9 + 0.1 : 0.4);
 
     auto rounded = [](double x, double y, double rw, double rh, double arc) {
         QPainterPath path;

@@ -396,6 +396,7 @@ void tst_frmaddinvoice::editUpdateAndEscape() {
     e.addLine("P-1", "1");
     e.addLine("P-2", "2");
     e.addLine("P-1", "3");
+    const QImage deleteEnabled = e.w("btnCancelS1")->grab().toImage();
     e.doubleClick(1);
     QCOMPARE(e.text("tbNoS"), QStringLiteral("2"));
     QCOMPARE(e.text("tbProductCode"), QStringLiteral("P-2"));
@@ -405,6 +406,7 @@ void tst_frmaddinvoice::editUpdateAndEscape() {
     QCOMPARE(e.text("lblSubTotal"), QStringLiteral("0.40"));
     QVERIFY(!e.grid()->isEnabled());
     QVERIFY(!e.w("btnCancelS1")->isEnabled()); // no delete under the edited line
+    QVERIFY(e.w("btnCancelS1")->grab().toImage() != deleteEnabled); // and it shows
     QCOMPARE(e.text("btnAddS"), QStringLiteral("UPDATE ITEM"));
     QCOMPARE(e.dialog->lineMode(), QStringLiteral("update"));
 
