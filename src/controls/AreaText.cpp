@@ -1,6 +1,7 @@
 #include "controls/AreaText.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -19,7 +20,7 @@ QStringList lineBreaks(const QString& text) {
             breaks << QStringLiteral("\r\n");
             ++i;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-                   c == QChar::ParagraphSeparator) {
+                   c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
             breaks << QString(c);
         }
     }
@@ -39,7 +40,10 @@ QString AreaText::get(const QPlainTextEdit* area) {
     if (loaded.isValid() && shown == area->property(kShown).toString())
         return loaded.toString();
     const QStringList breaks = lineBreaks(loaded.toString());
-    const QStringList lines = shown.split(QChar::ParagraphSeparator);
+    // Shift+Enter puts a line separator inside the paragraph: a line break
+    // to the user like any other.
+    static const QRegularExpression lineEnd(QStringLiteral("[\\x{2028}\\x{2029}]"));
+    const QStringList lines = shown.split(lineEnd);
     QString text = lines.value(0);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         text += i - 1 < breaks.size() ? breaks.at(i - 1)

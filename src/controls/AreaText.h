@@ -8,7 +8,7 @@ namespace brevoria {
 
 // The stored text of a multi-line area, kept character for character: the
 // area's own plain text turns non-breaking spaces into blanks and every
-// line break (CR, CRLF, U+2029) into LF.
+// line break (CR, CRLF, U+2028, U+2029) into LF.
 class AreaText {
 public:
     // Shows the text and remembers it as loaded.

@@ -413,7 +413,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("typed"); // at the end; "\n" is Enter
+        QTest::addColumn<QString>("typed"); // at the end; "\n" is Enter, U+2028 Shift+Enter
         QTest::addColumn<QString>("expected");
         const QString nbsp(QChar(0x00A0));
         const QString mixed = "A" + nbsp + "B\rC\r\nD" + QChar(QChar::ParagraphSeparator) + "E";
@@ -436,6 +436,23 @@ private slots:
                                                                    << "line1\r\nline2"
                                                                    << "\nZ"
                                                                    << "line1\r\nline2\r\nZ";
+        QTest::newRow("signature Shift+Enter is a line break too")
+            << "signature"
+            << "tbSignature"
+            << "line1\r\nline2" << QString(QChar(QChar::LineSeparator)) + "Z"
+            << "line1\r\nline2\r\nZ";
+        QTest::newRow("product description Shift+Enter in a new text")
+            << "product"
+            << "tbDescription"
+            << ""
+            << "a" + QString(QChar(QChar::LineSeparator)) + "b"
+            << "a\nb";
+        QTest::newRow("signature stored line separator kept")
+            << "signature"
+            << "tbSignature"
+            << "a" + QString(QChar(QChar::LineSeparator)) + "b"
+            << "!"
+            << "a" + QString(QChar(QChar::LineSeparator)) + "b!";
         QTest::newRow("product description nbsp and CR kept")
             << "product"
             << "tbDescription" << mixed << "!" << mixed + "!";
@@ -474,11 +491,13 @@ private slots:
             area->moveCursor(QTextCursor::End);
         else
             static_cast<QLineEdit*>(f)->end(false);
-        const QStringList parts = typed.split(QLatin1Char('\n'));
-        for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0)
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\n'))
                 QTest::keyClick(f, Qt::Key_Return);
-            QTest::keyClicks(f, parts.at(i));
+            else if (c == QChar::LineSeparator)
+                QTest::keyClick(f, Qt::Key_Return, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(f, QString(c));
         }
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
