@@ -75,6 +75,16 @@ bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The field writes and reads ASCII digits whatever digits the locale writes:
+// its mask takes ASCII digits, and a locale's own digits in today's text
+// would all be fixed characters of the mask, which could then show only today.
+QString asciiDigits(QString text) {
+    for (QChar& c : text)
+        if (c.isDigit() && !isAsciiDigit(c))
+            c = QChar(char16_t(u'0' + c.digitValue()));
+    return text;
+}
+
 // A year typed with one or two digits lies within 80 years before and 20
 // years after today, as a two-digit-year date format reads it.
 int windowedYear(int shortYear) {
@@ -138,7 +148,8 @@ QString MyDateField::defaultFormat() {
     return widened;
 }
 
-std::optional<QDate> MyDateField::parseLenient(const QString& text, const QString& format) {
+std::optional<QDate> MyDateField::parseLenient(const QString& localText, const QString& format) {
+    const QString text = asciiDigits(localText);
     const QLocale locale;
     QStringList longMonths, shortMonths, longDays, shortDays;
     for (int m = 1; m <= 12; ++m) {
@@ -257,7 +268,7 @@ std::optional<QDate> MyDateField::toDate(const QString& text) const {
 QString MyDateField::toString(const QDate& date) const {
     if (!date.isValid())
         return {};
-    return QLocale().toString(date, format);
+    return asciiDigits(QLocale().toString(date, format));
 }
 
 void MyDateField::keyPressEvent(QKeyEvent* event) {
@@ -273,7 +284,7 @@ void MyDateField::focusOutEvent(QFocusEvent* event) {
         // typed with one digit still reads ("12/1-/2026" is 1 December).
         QString shown = displayText();
         for (qsizetype i = qMin(shown.size(), m_template.size()) - 1; i >= 0; --i)
-            if (isAsciiDigit(m_template.at(i)) && !isAsciiDigit(shown.at(i)))
+            if (isAsciiDigit(m_template.at(i)) && !shown.at(i).isDigit())
                 shown.remove(i, 1);
         setValue(toDate(shown).value_or(QDate()));
     }

@@ -40,7 +40,8 @@ public:
     // short, long or narrow date format (one- or two-digit day and month,
     // two- or four-digit year); nullopt for no or an unreadable text.
     std::optional<QDate> toDate(const QString& text) const;
-    // The date written in `format`; "" for an invalid date.
+    // The date written in `format` with ASCII digits (the mask's digits,
+    // also where the locale writes its own); "" for an invalid date.
     QString toString(const QDate& date) const;
 
     const QString& dateFormat() const { return format; }

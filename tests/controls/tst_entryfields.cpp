@@ -80,6 +80,8 @@ private slots:
     void dateReadsLenientlyOnFocusLoss();
     void dateFieldShowsStoredTexts_data();
     void dateFieldShowsStoredTexts();
+    void dateFieldInLocalesWithOwnDigits_data();
+    void dateFieldInLocalesWithOwnDigits();
     void dateValueAndConversions();
     void roundedBackgroundShowsStoredColour();
 };
@@ -367,6 +369,43 @@ void TestEntryFields::dateFieldShowsStoredTexts() {
     form.focus(field);
     form.leave();
     QCOMPARE(field->dateText(), shown);
+}
+
+void TestEntryFields::dateFieldInLocalesWithOwnDigits_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed"); // digits typed into the bare mask
+    QTest::addColumn<QDate>("typedDate");
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "05012024"
+                           << QDate(2024, 1, 5);
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << "20240105"
+                           << QDate(2024, 1, 5);
+}
+
+// A locale that writes its own digits still shows the stored or typed date,
+// never today's in its place.
+void TestEntryFields::dateFieldInLocalesWithOwnDigits() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QDate, typedDate);
+    LocaleScope scope(locale);
+    Form form(new MyDateField);
+    auto* field = static_cast<MyDateField*>(form.field);
+    const QDate stored(2026, 12, 1);
+    QVERIFY(stored != QDate::currentDate());
+    field->setDateText(locale.toString(stored, QLocale::ShortFormat));
+    QCOMPARE(field->toDate(field->dateText()), stored);
+    form.focus(field);
+    form.leave();
+    QCOMPARE(field->toDate(field->dateText()), stored);
+    field->setValue(QDate(2025, 3, 9));
+    QCOMPARE(field->toDate(field->dateText()), QDate(2025, 3, 9));
+
+    form.focus(field);
+    field->clear();
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, typed);
+    form.leave();
+    QCOMPARE(field->toDate(field->dateText()), typedDate);
 }
 
 void TestEntryFields::dateValueAndConversions() {
