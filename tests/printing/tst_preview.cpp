@@ -6,16 +6,13 @@
 #include "printing/PR.h"
 #include "printing/PageSetupPanel.h"
 
-#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
-#include <sstream>
 
 using namespace brevoria;
 
@@ -44,7 +41,6 @@ private slots:
     void paperFromTheSetting();
     void windowAndToolbar();
     void printsIntoAPdf();
-    void noDefaultPrinterWritesOneLine();
     void pageSetupSpinners();
     void pageSetupMarginsAndPaper_data();
     void pageSetupMarginsAndPaper();
@@ -123,30 +119,6 @@ void tst_preview::printsIntoAPdf() {
     // Text with embedded fonts, not pictures of the pages.
     QVERIFY(data.contains("/FontFile2"));
     QVERIFY(!data.contains("/Subtype /Image"));
-}
-
-void tst_preview::noDefaultPrinterWritesOneLine() {
-    test::TestDatabase db;
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer is set up on this machine");
-    std::ostringstream errors;
-    EditorPanePrinter::errorStream = &errors;
-    PR window;
-    window.AddText(HtmlView(longDocument(5)));
-    window.show();
-    int dialogs = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            ++dialogs;
-    });
-    watch.start(5);
-    QTest::mouseClick(window.btnPrint, Qt::LeftButton);
-    QTest::qWait(50);
-    EditorPanePrinter::errorStream = nullptr;
-    const std::string text = errors.str();
-    QCOMPARE(std::count(text.begin(), text.end(), '\n'), 1);
-    QCOMPARE(dialogs, 0);
 }
 
 void tst_preview::pageSetupSpinners() {

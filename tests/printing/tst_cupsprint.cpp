@@ -1,0 +1,77 @@
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "controls/jtButton.h"
+#include "db/_sql.h"
+#include "printing/EditorPanePrinter.h"
+#include "printing/Invoice3.h"
+#include "printing/PR.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace brevoria;
+
+// Printing through a real printer: the test script sets up a private
+// scheduler whose default printer is cups-pdf and names its output folder.
+class tst_cupsprint : public QObject {
+    Q_OBJECT
+private slots:
+    void previewPrintsOnTheDefaultPrinter();
+};
+
+void tst_cupsprint::previewPrintsOnTheDefaultPrinter() {
+    const QString out = qEnvironmentVariable("BREVORIA_CUPS_PDF_DIR");
+    if (out.isEmpty() || QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("no cups-pdf default printer set up (scripts/test sets one up)");
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    const auto insert = [](const QString& table, const QStringList& columns,
+                           const QStringList& values) {
+        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+    };
+    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Printed customer", "1"});
+    insert("InvoicesZ",
+           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
+           {"P-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    for (int i = 1; i <= 120; ++i)
+        insert("InvoicesS",
+               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
+                "Active"},
+               {"1", QString::number(i), QStringLiteral("Product %1").arg(i), "1", "10", "0", "10",
+                "2.5", "25", "1"});
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    PR* window = PR::open(Invoice3::html(1, 1));
+    const int pages = window->pnlPreview->getNumberOfPages();
+    QVERIFY(pages >= 2);
+    QTest::mouseClick(window->btnPrint, Qt::LeftButton);
+    window->close();
+    // cups-pdf writes the file once the job has gone through the filters.
+    QString written;
+    QElapsedTimer clock;
+    clock.start();
+    while (written.isEmpty() && clock.elapsed() < 90000) {
+        QTest::qWait(250);
+        for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
+            if (!before.contains(name))
+                written = QDir(out).filePath(name);
+    }
+    QVERIFY2(!written.isEmpty(), "no PDF from the printer within 90 seconds");
+    // The file appears before cups-pdf has finished writing it.
+    QByteArray data;
+    while (clock.elapsed() < 100000) {
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        data = file.readAll();
+        if (data.trimmed().endsWith("%%EOF"))
+            break;
+        QTest::qWait(250);
+    }
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b"));
+    QCOMPARE(int(QString::fromLatin1(data).count(page)), pages);
+}
+
+QTEST_MAIN(tst_cupsprint)
+#include "tst_cupsprint.moc"
