@@ -1,0 +1,100 @@
+// Cost of building the print preview of a long invoice (laying out the copy,
+// page ends, page shapes, page panels) against Qt's own QTextDocument::print
+// of the same document into a PDF-format printer at the same resolution and
+// page size. Counters of the preview: pages, and the time per page.
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "db/_sql.h"
+#include "printing/EditorPanePrinter.h"
+#include "printing/HtmlView.h"
+#include "printing/Invoice3.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace brevoria;
+
+namespace {
+
+// One rendered invoice per size, built once.
+std::map<int, QString>& documents() {
+    static std::map<int, QString> all;
+    return all;
+}
+
+const QString& invoice(int lines) {
+    auto found = documents().find(lines);
+    if (found != documents().end())
+        return found->second;
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    const auto insert = [](const QString& table, const QStringList& columns,
+                           const QStringList& values) {
+        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+    };
+    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
+    insert("InvoicesZ",
+           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
+           {"B-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    for (int i = 1; i <= lines; ++i)
+        insert("InvoicesS",
+               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
+                "Active"},
+               {"1", QString::number(i), QStringLiteral("Product number %1").arg(i), "2", "12.5",
+                "0", "25", "6.25", i % 3 ? "25" : "10", "1"});
+    return documents().emplace(lines, Invoice3::html(1, 1)).first->second;
+}
+
+void BM_PreviewBuild(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    int pages = 0;
+    for (auto _ : state) {
+        PageMargins margins{30, 30, 30, 30};
+        EditorPanePrinter printer(view, Paper::letter(), margins);
+        pages = printer.getNumberOfPages();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+    state.counters["per_page"] =
+        benchmark::Counter(double(pages) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_QtPrint(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        std::unique_ptr<QTextDocument> copy(view.clone());
+        HtmlView::prepare(*copy);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
+        printer.setFullPage(true);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point),
+                                          QPageLayout::Portrait, QMarginsF(30, 30, 30, 55),
+                                          QPageLayout::Point));
+        copy->print(&printer);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtPrint)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const int lines : {500, 2000})
+        invoice(lines);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
