@@ -2,6 +2,7 @@
 
 #include "app/ListRend.h"
 #include "base/PlainTableModel.h"
+#include "controls/BlankTitle.h"
 #include "controls/ColorPanel.h"
 #include "controls/MyComboBox.h"
 #include "controls/UiFont.h"
@@ -30,6 +31,7 @@ void stops(ColorPanel* panel, const QColor& c1, const QColor& c2, const QColor& 
 
 NewJFrame::NewJFrame() {
     initComponents();
+    BlankTitle::install(this);
     ListRend::installOn(menu);
 }
 

@@ -26,11 +26,17 @@ std::optional<bool> _var::LoadVarCreate() {
         if (info.exists() && !info.isDir())
             return false;
     }
-    const std::optional<QString> chosen = askNewDatabasePath();
-    if (!chosen)
-        return std::nullopt;
-    createDatabase(*chosen);
-    return true;
+    // A place where no file can be made is reported and the question comes
+    // again, so the user either picks another place or ends as with NO.
+    for (;;) {
+        const std::optional<QString> chosen = askNewDatabasePath();
+        if (!chosen)
+            return std::nullopt;
+        if (createDatabase(*chosen))
+            return true;
+        msgbox::tell(nullptr,
+                     QStringLiteral("Cannot create database there! Choose another place?"));
+    }
 }
 
 std::optional<QString> _var::askNewDatabasePath() {

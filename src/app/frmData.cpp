@@ -306,8 +306,22 @@ void frmData::selectRow(int row) {
     QAbstractItemModel* model = tbl->model();
     if (!model || row < 0 || row >= model->rowCount() || !tbl->selectionModel())
         return;
-    tbl->selectionModel()->setCurrentIndex(
-        model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The current cell goes to the first shown column: in the hidden ID
+    // column the arrow keys would have nowhere to move from.
+    int column = 0;
+    const QHeaderView* header = tbl->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) {
+            column = logical;
+            break;
+        }
+    }
+    const QModelIndex index = model->index(row, column);
+    tbl->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    // The user sees the row that Update and Delete would act on.
+    tbl->scrollTo(index);
 }
 
 QWidget* frmData::dialogOwner() const {

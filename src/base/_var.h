@@ -29,8 +29,9 @@ public:
     // "start.start" in the working directory.
     static QString startFile();
     // Records the chosen path (".db" always appended) in "start.start" and
-    // creates the schema there.
-    static void createDatabase(const QString& chosenPath);
+    // creates the schema there. False, with nothing written and psDatabase
+    // unchanged, when the file cannot be created at that path.
+    static bool createDatabase(const QString& chosenPath);
     // Asks whether to create a new database and lets the user choose where;
     // nullopt when the user says no, closes the question or cancels.
     static std::optional<QString> askNewDatabasePath();

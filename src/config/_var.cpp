@@ -3,6 +3,7 @@
 #include "base/DatabaseError.h"
 #include "base/PropertiesFile.h"
 #include "config/SettingsRow.h"
+#include "db/SqlConnection.h"
 #include "db/conn.h"
 
 #include <QDir>
@@ -25,8 +26,17 @@ QString _var::startFile() {
     return QDir::current().filePath(QStringLiteral("start.start"));
 }
 
-void _var::createDatabase(const QString& chosenPath) {
-    psDatabase = chosenPath + QStringLiteral(".db");
+bool _var::createDatabase(const QString& chosenPath) {
+    const QString path = chosenPath + QStringLiteral(".db");
+    // The file is made first: a folder that does not exist or cannot be
+    // written fails here, before "start.start" names it.
+    try {
+        SqlConnection probe(path);
+    } catch (const DatabaseError& e) {
+        qCCritical(lcVar).noquote() << e.message();
+        return false;
+    }
+    psDatabase = path;
     PropertiesFile::Entries entries =
         PropertiesFile::read(startFile()).value_or(PropertiesFile::Entries());
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
@@ -35,6 +45,7 @@ void _var::createDatabase(const QString& chosenPath) {
     // A failure to record the path only costs the next start a question.
     PropertiesFile::write(startFile(), entries, QStringLiteral("/* properties updated */"));
     conn::CreateDB();
+    return true;
 }
 
 void _var::UcitajParametre() {

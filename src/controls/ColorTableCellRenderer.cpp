@@ -77,7 +77,16 @@ QWidget* ColorTableCellRenderer::createEditor(QWidget*, const QStyleOptionViewIt
 
 QString ColorTableCellRenderer::displayText(const QVariant& value, const QLocale&) const {
     // The value's own text: numbers are not regrouped by the locale.
-    return value.isNull() ? QString() : value.toString();
+    if (value.isNull())
+        return QString();
+    // A row holds one line: line breaks (a signature, a two-line
+    // description) read as blanks.
+    QString text = value.toString();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator),
+                                  QChar(QChar::ParagraphSeparator)})
+        text.replace(breakChar, QLatin1Char(' '));
+    return text;
 }
 
 } // namespace brevoria

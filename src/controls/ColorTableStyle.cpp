@@ -21,6 +21,14 @@ ColorTableStyle::ColorTableStyle(const QColor& thumbColor, QObject* parent)
     setParent(parent);
 }
 
+int ColorTableStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    // The bar is at least as wide as the thumb, so that it does not clip it.
+    if (metric == PM_ScrollBarExtent)
+        return qMax(QProxyStyle::pixelMetric(metric, option, widget), int(ThumbWidth));
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 int ColorTableStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                QStyleHintReturn* returnData) const {
     if (hint == SH_Table_GridLineColor)

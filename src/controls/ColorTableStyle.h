@@ -23,6 +23,8 @@ public:
     QColor gridColor() const { return m_gridColor; }
     QColor thumbColor() const { return THUMB_COLOR; }
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

@@ -7,11 +7,15 @@
 namespace brevoria {
 
 // Combo box with a rounded outline. Enter, Page Up, Page Down and Tab move
-// the focus on; Up and Down stay with the list.
+// the focus on (the page keys without changing the choice); Up and Down stay
+// with the list.
 class MyComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit MyComboBox(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

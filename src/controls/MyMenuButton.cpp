@@ -4,6 +4,8 @@
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -75,7 +77,17 @@ void MyMenuButton::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(w - 32 + 0.5, 3.5, 26, 16), 2.0, 6.0);
         painter.setPen(PlatformColors::sectionButtonText);
+        // A count too wide for the badge (four digits and more) gets a
+        // smaller font, so that it ends inside the outline.
+        painter.save();
+        QFont badge = painter.font();
+        const int room = 23;
+        int pixels = QFontInfo(badge).pixelSize();
+        while (pixels > 6 && QFontMetrics(badge).horizontalAdvance(StatusText) > room)
+            badge.setPixelSize(--pixels);
+        painter.setFont(badge);
         painter.drawText(QPoint(w - 29, 16), StatusText);
+        painter.restore();
     }
 
     // The platform's text and border go on top of the face.

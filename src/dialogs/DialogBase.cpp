@@ -1,6 +1,7 @@
 #include "dialogs/DialogBase.h"
 
 #include "base/Resources.h"
+#include "controls/BlankTitle.h"
 #include "controls/UiFont.h"
 #include "controls/WindowPlacement.h"
 
@@ -18,6 +19,7 @@ namespace brevoria {
 DialogBase::DialogBase(QWidget* owner, bool modal) : QDialog(owner) {
     setModal(modal);
     setWindowTitle(QString());
+    BlankTitle::install(this);
 }
 
 void DialogBase::reject() {

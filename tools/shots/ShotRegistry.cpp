@@ -24,13 +24,16 @@ Registration::Registration(const QString& name, Shot shot) {
 void save(QWidget* widget, const QString& name, QSize size) {
     if (size.isValid())
         widget->resize(size);
-    widget->setAttribute(Qt::WA_DontShowOnScreen, true);
-    widget->show();
+    // A window already shown stays shown: showing it again would restyle
+    // it and the picture would no longer show the state its name says.
+    if (!widget->isVisible()) {
+        widget->setAttribute(Qt::WA_DontShowOnScreen, true);
+        widget->show();
+    }
     QApplication::processEvents();
     const QString file = g_out.filePath(name + QStringLiteral(".png"));
     widget->grab().save(file);
     QTextStream(stdout) << file << Qt::endl;
-    widget->hide();
 }
 
 int runAll(const QDir& out, const QString& filter) {

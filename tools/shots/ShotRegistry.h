@@ -17,8 +17,9 @@ struct Registration {
     Registration(const QString& name, Shot shot);
 };
 
-// Lays the widget out at the given size (its own size when empty), paints
-// it and writes <name>.png into the output folder.
+// Lays the widget out at the given size (its own size when empty), shows it
+// unless it is shown already, paints it and writes <name>.png into the
+// output folder. The widget stays shown.
 void save(QWidget* widget, const QString& name, QSize size = {});
 
 int runAll(const QDir& out, const QString& filter);

@@ -1,0 +1,164 @@
+// Start-up to the first paint of the maximised main window on an existing
+// database, against a bare maximised QMainWindow, measured in one run. Each
+// sample is a fresh process (this executable in a child role), timed from
+// the top of its main to the end of the first paint of its window. Runs on
+// the platform Qt picks (QT_QPA_PLATFORM; a real X server is closest to
+// what a user sees).
+#include "TestDatabase.h"
+#include "app/Main.h"
+#include "app/start.h"
+#include "base/PropertiesFile.h"
+#include "base/_var.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace brevoria;
+
+namespace {
+
+QElapsedTimer& sinceMain() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
+// Reports the time once the first paint pass of a window (children
+// included) is over: the pass runs to its end before the next timer fires.
+// It watches the whole application, because the program's start-up shows
+// its window itself (a platform may paint it before show() returns).
+class FirstPaint : public QObject {
+public:
+    FirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] {
+                const qint64 ns = sinceMain().nsecsElapsed();
+                printf("%lld\n", static_cast<long long>(ns));
+                fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int child(const char* role, int argc, char** argv) {
+    QApplication app(argc, argv);
+    FirstPaint watch;
+    std::unique_ptr<QWidget> window;
+    if (std::strcmp(role, "main") == 0) {
+        // The program's own start-up, exactly as its entry point runs it.
+        int exitCode = 0;
+        window = Main::startUp(exitCode);
+        if (!window)
+            return 2;
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        window->show();
+    }
+    return QApplication::exec();
+}
+
+// The database and "start.start" the program finds at start-up; the tips
+// window stays off, as it would wait for the user.
+struct Fixture {
+    std::unique_ptr<test::TestDatabase> db;
+    QString dir;
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    if (!f.db) {
+        f.db = std::make_unique<test::TestDatabase>();
+        f.db->exec(QStringLiteral("UPDATE Settings SET Value = '0' WHERE Parameter = 'Tips'"));
+        PropertiesFile::write(_var::startFile(), {{QStringLiteral("db"), f.db->path()}},
+                              QStringLiteral("/* properties updated */"));
+        f.dir = f.db->dir();
+    }
+    return f;
+}
+
+// Nanoseconds from the child's main to its first paint; nullopt on failure.
+std::optional<double> sample(const QString& role) {
+    QProcess process;
+    process.setWorkingDirectory(fixture().dir);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child=") + role});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        fprintf(stderr, "%s child ended with %d\n", qPrintable(role), process.exitCode());
+        return std::nullopt;
+    }
+    bool ok = false;
+    // The last line: start-up writes its own lines (the path it read) first.
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    const double ns = out.section(QLatin1Char('\n'), -1).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(ns) : std::nullopt;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration starts one bare window and one program, in turns, so both
+// see the same machine load; the iteration time is the program's.
+void BM_StartupToFirstPaint(benchmark::State& state) {
+    fixture();
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        const std::optional<double> b = sample(QStringLiteral("bare"));
+        const std::optional<double> p = sample(QStringLiteral("main"));
+        if (!b || !p) {
+            state.SkipWithError("a child did not report its first paint");
+            break;
+        }
+        bare.push_back(*b);
+        program.push_back(*p);
+        state.SetIterationTime(*p / 1e9);
+    }
+    const double programMs = median(program) / 1e6;
+    const double bareMs = median(bare) / 1e6;
+    state.counters["program_ms"] = programMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? programMs / bareMs : 0;
+}
+BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sinceMain().start();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--child=", 8) == 0)
+            return child(argv[i] + 8, argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture().db.reset();
+    return 0;
+}

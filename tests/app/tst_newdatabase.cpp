@@ -1,0 +1,120 @@
+// A new database chosen where no file can be made: the user is told, the
+// start file stays as it was, and the question comes again.
+#include "ModalScript.h"
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "dialogs/msgbox.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <optional>
+
+using namespace brevoria;
+
+namespace {
+
+using test::ModalScript;
+
+// Answers the message box on top with its button; the box's text is kept.
+ModalScript::Step box(const char* button, QStringList* texts) {
+    return [button, texts](QWidget* w) {
+        auto* b =
+            qobject_cast<msgbox*>(w) ? w->findChild<QPushButton*>(QLatin1String(button)) : nullptr;
+        if (!b || !b->isVisible())
+            return false;
+        texts->append(msgbox::lbl->text());
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    };
+}
+
+ModalScript::Step chooseFile(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+        if (save->isEnabled())
+            QTest::mouseClick(save, Qt::LeftButton);
+        return true;
+    };
+}
+
+QByteArray startFileBytes() {
+    QFile file(_var::startFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+const QString question = QStringLiteral("Database not exist! Do you want create NEW database?");
+const QString cannot = QStringLiteral("Cannot create database there! Choose another place?");
+
+} // namespace
+
+class tst_newdatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void unusablePlaceIsReported_data();
+    void unusablePlaceIsReported();
+};
+
+void tst_newdatabase::unusablePlaceIsReported_data() {
+    QTest::addColumn<QString>("chosen");       // relative to the working folder
+    QTest::addColumn<QByteArray>("startFile"); // null: there is none
+    QTest::addColumn<QString>("then");         // "no", or a usable place
+    QTest::newRow("folder missing, then NO") << "nonexistent/dir/x" << QByteArray() << "no";
+    QTest::newRow("folder missing, then another place")
+        << "nonexistent/dir/x" << QByteArray("db=gone.db\nlang=hr\n") << "shop";
+    QTest::newRow("name of a folder, then NO") << "taken" << QByteArray("db=gone.db\n") << "no";
+}
+
+void tst_newdatabase::unusablePlaceIsReported() {
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, startFile);
+    QFETCH(QString, then);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    QVERIFY(QDir(db.dir()).mkdir("taken.db")); // a folder where the file would go
+    if (!startFile.isNull()) {
+        QFile file(_var::startFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(startFile);
+    }
+    const QByteArray before = startFileBytes();
+    test::TestDatabase::resetCaches();
+
+    QStringList texts;
+    QList<ModalScript::Step> steps = {
+        box("btnYes", &texts), chooseFile(QDir(db.dir()).filePath(chosen)), box("btnOK", &texts)};
+    if (then == "no")
+        steps << box("btnNo", &texts);
+    else
+        steps << box("btnYes", &texts) << chooseFile(QDir(db.dir()).filePath(then));
+    ModalScript script(steps);
+
+    const std::optional<bool> created = _var::LoadVarCreate();
+    QVERIFY(script.finished());
+    QCOMPARE(texts, QStringList({question, cannot, question}));
+    if (then == "no") {
+        // Ends as NO does (the program ends with status 0), nothing written.
+        QCOMPARE(created, std::nullopt);
+        QCOMPARE(startFileBytes(), before);
+        QCOMPARE(QDir(db.dir()).entryList(QDir::Files),
+                 before == "(none)" ? QStringList() : QStringList({"start.start"}));
+    } else {
+        QCOMPARE(created, std::optional<bool>(true));
+        const QString path = QDir(db.dir()).filePath(then + ".db");
+        QCOMPARE(_var::psDatabase.value_or(QString()), path);
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(startFileBytes().contains("lang=hr"));
+        QVERIFY(!startFileBytes().contains("nonexistent"));
+    }
+}
+
+QTEST_MAIN(tst_newdatabase)
+#include "tst_newdatabase.moc"
