@@ -31,7 +31,7 @@ bool _var::createDatabase(const QString& chosenPath) {
     // The file is made first: a folder that does not exist or cannot be
     // written fails here, before "start.start" names it.
     try {
-        SqlConnection probe(path);
+        SqlConnection probe(path, 0, SqlConnection::OpenMode::CreateFile);
     } catch (const DatabaseError& e) {
         qCCritical(lcVar).noquote() << e.message();
         return false;
