@@ -85,10 +85,14 @@ void tst_listnavigation::arrowsMoveAfterEveryLoad() {
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     if (load != "choose") {
         w.select(selected == 0 ? 4 : selected);
-        ModalScript script(
-            {load == "Update" ? press<frmAddPaymentMethod>("btnOK") : press<msgbox>("btnYes")});
+        // Refresh asks nothing; the others answer their one window.
+        QList<ModalScript::Step> steps;
+        if (load != "Refresh")
+            steps << (load == "Update" ? press<frmAddPaymentMethod>("btnOK")
+                                       : press<msgbox>("btnYes"));
+        ModalScript script(steps);
         QTest::mouseClick(w.tool(load), Qt::LeftButton);
-        QVERIFY(load == "Refresh" || script.finished());
+        QVERIFY(script.finished());
     }
     QCOMPARE(w.list()->selectedRow(), selected);
     // Once a modal window has gone the window manager activates the main
@@ -136,7 +140,10 @@ void tst_listnavigation::selectedRowScrolledIntoView() {
         bar->setValue(bar->minimum());
         QVERIFY(!w.rowVisible(clicked));
     }
-    ModalScript script({press<msgbox>("btnYes")});
+    QList<ModalScript::Step> steps;
+    if (action == "Delete")
+        steps << press<msgbox>("btnYes");
+    ModalScript script(steps);
     QTest::mouseClick(w.tool(action), Qt::LeftButton);
     QCOMPARE(w.list()->selectedRow(), selected);
     QVERIFY(w.rowVisible(selected));
