@@ -46,6 +46,14 @@ public:
     // Date picker (MyCalendar): content panel and day-grid panel.
     static inline const QColor calendarBackground = lightGray;
     static inline const QColor calendarGridBackground = white;
+    // Pieces no window places: the grey-band scroll pane's edge, the button
+    // column's focus border, the gradient label's two colours and the
+    // outline of the two-cornered border.
+    static inline const QColor bandEdge = lightGray;
+    static inline const QColor buttonColumnFocus = blue;
+    static inline const QColor gradientLabelStart = white;
+    static inline const QColor gradientLabelEnd = lightGray;
+    static inline const QColor kamabokoOutline = gray;
 
     // Every painted control sets antialiasing, and nothing else, before it paints.
     static void setRenderHint(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }
