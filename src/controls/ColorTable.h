@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/MyScrPnl.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -26,6 +28,9 @@ class ColorTable : public QTableView {
     Q_OBJECT
 public:
     explicit ColorTable(QWidget* parent = nullptr);
+
+    // The grey-band scroll pane that belongs with the table (and the older grid).
+    using MyScrPnl = brevoria::MyScrPnl;
 
     // Installs the forced row selection on every new model (the one the
     // toolkit creates is deleted later); the selected row index is kept.

@@ -1,5 +1,7 @@
 #include "controls/ForcedListSelectionModel.h"
 
+#include <QAbstractItemView>
+
 namespace brevoria {
 
 ForcedListSelectionModel::ForcedListSelectionModel(QAbstractItemModel* model, QObject* parent)
@@ -61,6 +63,22 @@ void ForcedListSelectionModel::restoreRow(int row) {
         return;
     m_row = row;
     selectRow(row);
+}
+
+ForcedListSelectionModel* ForcedListSelectionModel::installOn(QAbstractItemView* view,
+                                                              int keptRow) {
+    QItemSelectionModel* created = view->selectionModel();
+    auto* forced = new ForcedListSelectionModel(view->model(), view);
+    view->setSelectionModel(forced);
+    if (created && created != forced && created->parent() == view)
+        created->deleteLater();
+    forced->restoreRow(keptRow);
+    return forced;
+}
+
+int ForcedListSelectionModel::keptRowOf(const QAbstractItemView* view) {
+    const auto* forced = qobject_cast<const ForcedListSelectionModel*>(view->selectionModel());
+    return forced ? forced->keptRow() : -1;
 }
 
 } // namespace brevoria

@@ -2,6 +2,8 @@
 
 #include <QItemSelectionModel>
 
+class QAbstractItemView;
+
 namespace brevoria {
 
 // Row selection of the styled tables: one whole row at most, and once a row
@@ -22,6 +24,12 @@ public:
     int keptRow() const;
     // Selects the row when the model has it, and remembers it otherwise.
     void restoreRow(int row);
+
+    // Gives the view (which has a model) a forced selection that keeps the
+    // given row; the selection model the toolkit made for that model goes.
+    static ForcedListSelectionModel* installOn(QAbstractItemView* view, int keptRow);
+    // The row the view's forced selection keeps, -1 without one.
+    static int keptRowOf(const QAbstractItemView* view);
 
 private:
     void selectRow(int row);
