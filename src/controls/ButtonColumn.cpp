@@ -1,5 +1,6 @@
 #include "controls/ButtonColumn.h"
 
+#include "base/Guard.h"
 #include "controls/PlatformColors.h"
 
 #include <QAbstractProxyModel>
@@ -14,6 +15,8 @@
 namespace brevoria {
 
 namespace {
+Q_LOGGING_CATEGORY(lcButtonColumn, "ButtonColumn")
+
 QIcon iconOf(const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::QIcon:
@@ -155,8 +158,9 @@ void ButtonColumn::buttonClicked() {
     if (!index.isValid())
         return;
     const ActionEvent event{table, ACTION_PERFORMED, QString::number(modelRow(index))};
+    // The action runs inside a click handler: a failure there is logged, not thrown on.
     if (action)
-        action(event);
+        Guard::run(lcButtonColumn(), [&] { action(event); });
 }
 
 void ButtonColumn::forward(QEvent* event) {

@@ -51,12 +51,7 @@ ColorTable::ColorTable(const Look& look, QWidget* parent)
 }
 
 void ColorTable::installForcedSelection(int keptRow) {
-    QItemSelectionModel* created = selectionModel();
-    auto* forced = new ForcedListSelectionModel(model(), this);
-    setSelectionModel(forced);
-    if (created && created != forced && created->parent() == this)
-        created->deleteLater();
-    forced->restoreRow(keptRow);
+    ForcedListSelectionModel::installOn(this, keptRow);
 }
 
 void ColorTable::setModel(QAbstractItemModel* newModel) {

@@ -1,3 +1,5 @@
+#include "LogCapture.h"
+#include "base/AppError.h"
 #include "base/PlainTableModel.h"
 #include "controls/ButtonColumn.h"
 #include "controls/ColorTable.h"
@@ -64,6 +66,7 @@ private slots:
     void cellColours();
     void focusedCellWearsTheFocusBorder();
     void iconValueIsDrawn();
+    void failingActionIsLogged();
     void mnemonicOnBothButtons();
     void styledTableKeepsTheColumn();
 };
@@ -191,6 +194,24 @@ void TestButtonColumn::iconValueIsDrawn() {
     QVERIFY(!grid.buttons->editingButton()->icon().isNull());
     QCOMPARE(grid.buttons->editingButton()->text(), QString());
     QTest::mouseRelease(grid.table->viewport(), Qt::LeftButton, {}, grid.cell(0).center());
+}
+
+void TestButtonColumn::failingActionIsLogged() {
+    QTableView table;
+    auto* model = new PlainTableModel({QStringLiteral("Action")}, &table);
+    model->addRow({QStringLiteral("Go")});
+    table.setModel(model);
+    new ButtonColumn(
+        &table,
+        [](const ButtonColumn::ActionEvent&) { throw AppError(QStringLiteral("no such record")); },
+        0);
+    table.resize(200, 100);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    test::LogCapture log;
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualRect(model->index(0, 0)).center());
+    QCOMPARE(log.severe(QStringLiteral("ButtonColumn")), 1);
 }
 
 void TestButtonColumn::mnemonicOnBothButtons() {
