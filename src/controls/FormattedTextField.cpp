@@ -63,7 +63,7 @@ QString FormattedTextField::displayText(double value) {
 
 void FormattedTextField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
-    FocusKeys::apply(event, true, [this](bool next) { return focusNextPrevChild(next); });
+    FocusKeys::apply(event, this, true, [this](bool next) { return focusNextPrevChild(next); });
 }
 
 void FormattedTextField::focusInEvent(QFocusEvent* event) {
