@@ -1,6 +1,7 @@
 #include "db/conn.h"
 
 #include "base/DatabaseError.h"
+#include "base/Guard.h"
 #include "base/PlainTableModel.h"
 #include "base/_var.h"
 #include "base/func.h"
@@ -22,35 +23,11 @@ namespace brevoria {
 namespace {
 Q_LOGGING_CATEGORY(lcConn, "conn")
 
-void logSevere(const std::exception& e) {
-    qCCritical(lcConn).noquote() << QString::fromUtf8(e.what());
-}
-
 int resultColumn(const SqlStatement& statement, const QString& name) {
     const int index = statement.columnIndex(name);
     if (index < 0)
         throw DatabaseError(QStringLiteral("no such column: '%1'").arg(name));
     return index;
-}
-
-// Hands the named column of every result row to take(row, index); database
-// errors are logged and end the reading, other errors go to the caller.
-template <typename Take>
-void forEachValueLogged(const QString& query, const QStringList& values, const QString& column,
-                        Take take) {
-    try {
-        SqlConnection db(conn::database());
-        SqlStatement statement(db, query);
-        statement.bindTexts(values);
-        int index = -1;
-        while (statement.next()) {
-            if (index < 0)
-                index = resultColumn(statement, column);
-            take(statement, index);
-        }
-    } catch (const DatabaseError& e) {
-        logSevere(e);
-    }
 }
 } // namespace
 
@@ -60,63 +37,102 @@ QString conn::database() {
     return *sBaza;
 }
 
+void conn::query(const QString& sql, const QStringList& values, const EachRow& eachRow,
+                 bool inTransaction, SqlConnection::OpenMode mode) {
+    SqlConnection db(database(), 0, mode);
+    if (inTransaction)
+        db.exec(QStringLiteral("BEGIN"));
+    {
+        SqlStatement statement(db, sql);
+        statement.bindTexts(values);
+        while (statement.next()) {
+            if (eachRow && !eachRow(statement))
+                break;
+        }
+    }
+    if (inTransaction)
+        db.exec(QStringLiteral("COMMIT"));
+}
+
 std::optional<QString> conn::VratiPoljeBaza(const QString& table, const QString& column,
                                             const QString& condition, const QStringList& values) {
-    SqlConnection db(database());
-    SqlStatement statement(db, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
-                                   table + QLatin1Char(' ') + condition);
-    statement.bindTexts(values);
-    if (!statement.next())
+    bool found = false;
+    std::optional<QString> result;
+    query(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table + QLatin1Char(' ') +
+              condition,
+          values, [&](const SqlStatement& row) {
+              found = true;
+              const int index = resultColumn(row, column);
+              if (!row.isNull(index))
+                  result = row.text(index);
+              return false;
+          });
+    if (!found)
         throw DatabaseError(QStringLiteral("ResultSet closed"));
-    const int index = resultColumn(statement, column);
-    if (statement.isNull(index))
-        return std::nullopt;
-    return statement.text(index);
+    return result;
 }
 
 int conn::VratiPoljeBazaIntAsNesto(const QString& table, const QString& expression,
                                    const QString& column, const QString& condition,
                                    const QStringList& values) {
-    SqlConnection db(database());
-    SqlStatement statement(db, QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM ") +
-                                   table + QLatin1Char(' ') + condition);
-    statement.bindTexts(values);
-    if (!statement.next())
+    std::optional<QString> text;
+    query(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM ") + table +
+              QLatin1Char(' ') + condition,
+          values, [&](const SqlStatement& row) {
+              const int index = resultColumn(row, column);
+              text = row.isNull(index) ? QStringLiteral("0") : row.text(index);
+              return false;
+          });
+    if (!text)
         throw DatabaseError(QStringLiteral("ResultSet closed"));
-    const int index = resultColumn(statement, column);
-    return func::StrinToInt(statement.isNull(index) ? QStringLiteral("0") : statement.text(index));
+    return func::StrinToInt(*text);
 }
 
-int conn::VratiIntPolje(const QString& column, const QString& query, const QStringList& values) {
+int conn::VratiIntPolje(const QString& column, const QString& sql, const QStringList& values) {
     int result = 0;
-    forEachValueLogged(query, values, column, [&result](const SqlStatement& row, int index) {
-        result = func::StrinToInt(row.isNull(index) ? QStringLiteral("0") : row.text(index));
-    });
+    int index = -1;
+    try {
+        query(sql, values, [&](const SqlStatement& row) {
+            if (index < 0)
+                index = resultColumn(row, column);
+            result = func::StrinToInt(row.isNull(index) ? QStringLiteral("0") : row.text(index));
+            return true;
+        });
+    } catch (const DatabaseError& e) {
+        Guard::log(lcConn(), e);
+    }
     return result;
 }
 
-QString conn::VratiStringPolje(const QString& column, const QString& query,
+QString conn::VratiStringPolje(const QString& column, const QString& sql,
                                const QStringList& values) {
     QString result = QLatin1String("");
-    forEachValueLogged(query, values, column,
-                       [&result](const SqlStatement& row, int index) { result = row.text(index); });
+    int index = -1;
+    try {
+        query(sql, values, [&](const SqlStatement& row) {
+            if (index < 0)
+                index = resultColumn(row, column);
+            result = row.text(index);
+            return true;
+        });
+    } catch (const DatabaseError& e) {
+        Guard::log(lcConn(), e);
+    }
     return result;
 }
 
-void conn::PopulateCombo(QComboBox* combo, const QString& query, const QString& column,
+void conn::PopulateCombo(QComboBox* combo, const QString& sql, const QString& column,
                          const QStringList& values) {
-    SqlConnection db(database());
-    SqlStatement statement(db, query);
-    statement.bindTexts(values);
     int idIndex = -1;
     int nameIndex = -1;
-    while (statement.next()) {
+    query(sql, values, [&](const SqlStatement& row) {
         if (idIndex < 0) {
-            idIndex = resultColumn(statement, QStringLiteral("ID"));
-            nameIndex = resultColumn(statement, column);
+            idIndex = resultColumn(row, QStringLiteral("ID"));
+            nameIndex = resultColumn(row, column);
         }
-        ItemCB(statement.text(idIndex), statement.text(nameIndex)).addTo(combo);
-    }
+        ItemCB(row.text(idIndex), row.text(nameIndex)).addTo(combo);
+        return true;
+    });
 }
 
 void conn::replaceModel(QTableView* grid, PlainTableModel* model) {
@@ -131,7 +147,7 @@ void conn::replaceModel(QTableView* grid, PlainTableModel* model) {
     ColumnWidths::of(grid)->reset();
 }
 
-void conn::PopulateTable(QTableView* grid, const QString& query, const QStringList& values) {
+void conn::PopulateTable(QTableView* grid, const QString& sql, const QStringList& values) {
     QHeaderView* header = grid->horizontalHeader();
     const auto* current = qobject_cast<PlainTableModel*>(grid->model());
     const int n = grid->model() ? grid->model()->columnCount() : 0;
@@ -148,11 +164,8 @@ void conn::PopulateTable(QTableView* grid, const QString& query, const QStringLi
 
     QVector<PlainTableModel::Row> rows;
     try {
-        SqlConnection db(database());
-        SqlStatement statement(db, query);
-        statement.bindTexts(values);
         const QLocale locale;
-        while (statement.next()) {
+        query(sql, values, [&](const SqlStatement& statement) {
             if (statement.columnCount() < n)
                 throw DatabaseError(QStringLiteral("The column index is out of range: %1").arg(n));
             PlainTableModel::Row row(n);
@@ -161,9 +174,10 @@ void conn::PopulateTable(QTableView* grid, const QString& query, const QStringLi
                              ? QVariant(func::twoDecimals(statement.value(c).toDouble(), locale))
                              : statement.value(c);
             rows.append(std::move(row));
-        }
+            return true;
+        });
     } catch (const DatabaseError& e) {
-        logSevere(e);
+        Guard::log(lcConn(), e);
         return;
     }
 
@@ -179,16 +193,13 @@ void conn::PopulateTable(QTableView* grid, const QString& query, const QStringLi
     columnWidths->apply();
 }
 
-QList<QVariantList>& conn::PopulateTableVector(QList<QVariantList>& rows, const QString& query,
+QList<QVariantList>& conn::PopulateTableVector(QList<QVariantList>& rows, const QString& sql,
                                                const QStringList& values) {
     ldSubTotalReport = 0.0;
     ldTaxReport = 0.0;
     try {
-        SqlConnection db(database());
-        SqlStatement statement(db, query);
-        statement.bindTexts(values);
         const QLocale locale;
-        while (statement.next()) {
+        query(sql, values, [&](const SqlStatement& statement) {
             const int count = statement.columnCount();
             QVariantList row;
             row.reserve(count);
@@ -206,9 +217,10 @@ QList<QVariantList>& conn::PopulateTableVector(QList<QVariantList>& rows, const 
                 }
             }
             rows.append(row);
-        }
+            return true;
+        });
     } catch (const DatabaseError& e) {
-        logSevere(e);
+        Guard::log(lcConn(), e);
     }
     return rows;
 }
@@ -244,14 +256,7 @@ void conn::RunSQL(const QString& statement, const QStringList& values) {
 void conn::runSilently(const QString& statement, const QStringList& values,
                        SqlConnection::OpenMode mode) {
     try {
-        SqlConnection db(database(), 0, mode);
-        db.exec(QStringLiteral("BEGIN"));
-        {
-            SqlStatement update(db, statement);
-            update.bindTexts(values);
-            update.run();
-        }
-        db.exec(QStringLiteral("COMMIT"));
+        query(statement, values, nullptr, true, mode);
     } catch (const DatabaseError&) {
         // Skipped on purpose: callers run independent statements in a row,
         // and closing the connection rolls back what was not committed.
@@ -266,11 +271,13 @@ void conn::CreateDB() {
     const auto mode = SqlConnection::OpenMode::CreateFile;
     QStringList existing;
     try {
-        SqlConnection db(database(), 0, mode);
-        SqlStatement tables(db,
-                            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        while (tables.next())
-            existing << tables.text(0).toLower();
+        query(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+            [&existing](const SqlStatement& row) {
+                existing << row.text(0).toLower();
+                return true;
+            },
+            false, mode);
     } catch (const DatabaseError&) {
         // Every statement below fails the same way and is skipped.
     }

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QComboBox;
 class QTableView;
 
 namespace brevoria {
+
+class SqlStatement;
 
 // Data access: every operation opens its own connection to the database
 // file, runs one statement and closes it again. A condition is constant
@@ -66,6 +69,15 @@ public:
     static QString database();
 
 private:
+    // Receives each result row; returns false to stop reading.
+    using EachRow = std::function<bool(const SqlStatement& row)>;
+    // Opens the database, prepares the statement, binds the values as text
+    // and steps through its rows (handing each to eachRow when given); with
+    // inTransaction the statement runs between BEGIN and COMMIT. The
+    // connection is closed on every path. Throws DatabaseError.
+    static void query(const QString& sql, const QStringList& values, const EachRow& eachRow,
+                      bool inTransaction = false,
+                      SqlConnection::OpenMode mode = SqlConnection::OpenMode::ExistingFile);
     static void runSilently(const QString& statement, const QStringList& values,
                             SqlConnection::OpenMode mode);
     static void replaceModel(QTableView* grid, class PlainTableModel* model);
