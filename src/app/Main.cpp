@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/start.h"
+#include "base/Guard.h"
 #include "base/Resources.h"
 #include "base/_var.h"
 #include "config/Theme.h"
@@ -10,7 +11,6 @@
 #include <QLoggingCategory>
 #include <QStyle>
 #include <QStyleFactory>
-#include <exception>
 
 namespace brevoria {
 
@@ -18,11 +18,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcMain, "Main")
 
 void loadTheme() {
-    try {
-        Theme().UcitajTheme();
-    } catch (const std::exception& e) {
-        qCCritical(lcMain).noquote() << QString::fromUtf8(e.what());
-    }
+    Guard::run(lcMain(), [] { Theme().UcitajTheme(); });
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "app/frmData.h"
 
 #include "app/start.h"
-#include "base/DatabaseError.h"
+#include "base/Guard.h"
 #include "base/Resources.h"
 #include "controls/ColorPanel.h"
 #include "controls/ColorTable.h"
@@ -32,7 +32,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <exception>
 #include <optional>
 
 namespace brevoria {
@@ -380,11 +379,7 @@ void frmData::DeleteFunc() {
 }
 
 void frmData::btnDeleteActionPerformed() {
-    try {
-        DeleteFunc();
-    } catch (const std::exception& e) {
-        qCCritical(lcFrmData).noquote() << QString::fromUtf8(e.what());
-    }
+    Guard::run(lcFrmData(), [this] { DeleteFunc(); });
 }
 
 void frmData::btnRefreshActionPerformed() {
@@ -396,7 +391,7 @@ void frmData::btnPrintActionPerformed() {
     const View* view = findView(psModul);
     if (!view)
         return;
-    try {
+    Guard::run(lcFrmData(), [&] {
         if (view->printKind != 0) {
             const int row = selectedRow();
             if (row < 0)
@@ -405,9 +400,7 @@ void frmData::btnPrintActionPerformed() {
         } else {
             rpt::Preview(tbl, view->printTitle);
         }
-    } catch (const std::exception& e) {
-        qCCritical(lcFrmData).noquote() << QString::fromUtf8(e.what());
-    }
+    });
 }
 
 } // namespace brevoria

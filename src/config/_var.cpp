@@ -1,6 +1,7 @@
 #include "base/_var.h"
 
 #include "base/DatabaseError.h"
+#include "base/Guard.h"
 #include "base/PropertiesFile.h"
 #include "config/SettingsRow.h"
 #include "db/conn.h"
@@ -47,7 +48,7 @@ void _var::UcitajParametre() {
         for (const auto& [key, value] : keys)
             *value = SettingsRow::read(QString::fromLatin1(key));
     } catch (const DatabaseError& e) {
-        qCCritical(lcVar).noquote() << e.message();
+        Guard::log(lcVar(), e);
     }
 }
 
