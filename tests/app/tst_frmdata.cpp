@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -23,6 +24,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -135,6 +137,7 @@ int previewsShowing(const QString& text) {
 class tst_frmdata : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
     void cleanup();
     void views_data();
     void views();
@@ -156,10 +159,14 @@ private slots:
     void refreshReloads();
     void realCellsInTheLocaleFormat_data();
     void realCellsInTheLocaleFormat();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_frmdata::cleanup() {
     qDeleteAll(previews());
+    kept.reset();
 }
 
 void tst_frmdata::views_data() {

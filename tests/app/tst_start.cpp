@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -66,6 +68,8 @@ jtButton* buttonOf(QWidget* w, const char* name) {
 class tst_start : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup();
     void welcomeBoxAtStart();
     void switchingHighlightsOnlyTheChosenSection();
     void sameSectionAgainReadsTheDatabaseAgain();
@@ -73,7 +77,14 @@ private slots:
     void themeAndWizardButtons();
     void themeReachesLaterMessageBoxesNotTheMainWindow();
     void closingEndsTheProgramWithOtherWindowsOpen();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
+
+void tst_start::cleanup() {
+    kept.reset();
+}
 
 void tst_start::welcomeBoxAtStart() {
     test::TestDatabase db;

@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/Main.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 using namespace brevoria;
 
@@ -88,6 +90,8 @@ PropertiesFile::Entries readStart() {
 class tst_startup : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup();
     void existingDatabaseAsksNothing_data();
     void existingDatabaseAsksNothing();
     void yesCreatesDatabaseWhereChosen_data();
@@ -100,7 +104,14 @@ private slots:
     void mainWindowShownTitledAndMaximised();
     void tipsOnlyForExactlyOne_data();
     void tipsOnlyForExactlyOne();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
+
+void tst_startup::cleanup() {
+    kept.reset();
+}
 
 void tst_startup::existingDatabaseAsksNothing_data() {
     QTest::addColumn<bool>("escapedPath");
@@ -120,9 +131,8 @@ void tst_startup::existingDatabaseAsksNothing() {
         QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     }
     test::TestDatabase::resetCaches();
-    ModalScript script({closeBox()}); // would end the run if anything asked
+    ModalScript script({}); // no window may come
     QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(false));
-    QCOMPARE(script.done(), 0);
     QCOMPARE(_var::psDatabase.value_or(QString()), db.path());
 }
 

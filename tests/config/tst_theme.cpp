@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QtTest>
 #include <array>
+#include <optional>
 
 using namespace brevoria;
 
@@ -37,7 +39,11 @@ void setMarkers() {
 class TestTheme : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setMarkers(); }
+    void cleanup() { kept.reset(); }
+    void init() {
+        kept.emplace();
+        setMarkers();
+    }
 
     void loadsStoredColoursOpaque_data();
     void loadsStoredColoursOpaque();
@@ -46,6 +52,9 @@ private slots:
     void stopsAtFirstBadColour();
     void missingRowChangesNothing();
     void callerLogsTheFailureOnce();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestTheme::loadsStoredColoursOpaque_data() {

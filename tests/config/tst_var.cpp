@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 #include "base/PropertiesFile.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
@@ -21,6 +23,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class tst_var : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void parse_data();
     void parse();
     void roundTrip_data();
@@ -32,6 +36,9 @@ private slots:
     void ucitajParametreStopsAtMissingKey();
     void ucitajParametreNullValue();
     void ucitajParametreNoDatabase();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_var::parse_data() {

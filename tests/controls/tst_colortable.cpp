@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "TestDatabase.h"
 #include "base/PlainTableModel.h"
 #include "controls/ColorTable.h"
@@ -19,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -69,6 +71,8 @@ void flushDeletes() {
 class TestColorTable : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void selectionIsOneRowAndSurvivesClicks();
     void programCannotClearSelection_data();
     void programCannotClearSelection();
@@ -81,6 +85,9 @@ private slots:
     void rowBackgrounds();
     void thumbHasFixedSizeAndAlpha();
     void olderGridDiffers();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestColorTable::selectionIsOneRowAndSurvivesClicks() {

@@ -1,12 +1,14 @@
+#include "ModalScript.h"
+
 #include "controls/DayButton.h"
 #include "controls/MyCalendar.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTimer>
 #include <QtTest>
 
 using namespace brevoria;
+using test::ModalScript;
 
 namespace {
 
@@ -21,15 +23,19 @@ DayButton* dayButton(const MyCalendar& calendar, int day) {
     return nullptr;
 }
 
-// Clicks the day in the picker that is open modally at that moment.
-void clickDayWhenOpen(int day) {
-    QTimer::singleShot(0, [day] {
-        auto* picker = qobject_cast<MyCalendar*>(QApplication::activeModalWidget());
-        QVERIFY(picker);
+// Clicks the day in the picker once it is open modally.
+ModalScript::Step clickDay(int day) {
+    return [day](QWidget* w) {
+        auto* picker = qobject_cast<MyCalendar*>(w);
+        if (!picker)
+            return false;
         DayButton* button = dayButton(*picker, day);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    });
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::qFail("no such day button", __FILE__, __LINE__);
+        return true;
+    };
 }
 
 } // namespace
@@ -108,7 +114,7 @@ void TestMyCalendar::daysPerMonth() {
 
 void TestMyCalendar::pickedDayEndsTheDialog() {
     MyCalendar calendar(QStringLiteral("Date"), nullptr, true, QDate(2024, 12, 18));
-    clickDayWhenOpen(24);
+    ModalScript script({clickDay(24)});
     calendar.exec();
     QCOMPARE(calendar.date, QDate(2024, 12, 24));
     QVERIFY(!calendar.isVisible());
@@ -120,22 +126,25 @@ void TestMyCalendar::otherMonthAndYearAreUsed() {
     QCOMPARE(dayButtons(calendar).size(), 29);
     calendar.yearList()->setCurrentText(QStringLiteral("2023"));
     QCOMPARE(dayButtons(calendar).size(), 28);
-    clickDayWhenOpen(28);
+    ModalScript script({clickDay(28)});
     calendar.exec();
     QCOMPARE(calendar.date, QDate(2023, 2, 28));
 }
 
 void TestMyCalendar::closingKeepsTheInitialDate() {
     MyCalendar calendar(QStringLiteral("Date"), nullptr, true, QDate(2024, 12, 18));
-    QTimer::singleShot(0, [] {
-        QWidget* picker = QApplication::activeModalWidget();
-        QVERIFY(picker);
+    bool visibleAfterEscape = false;
+    ModalScript script({[&visibleAfterEscape](QWidget* picker) {
+        if (!qobject_cast<MyCalendar*>(picker))
+            return false;
         // Escape is not bound; the window's close control closes it.
         QTest::keyClick(picker, Qt::Key_Escape);
-        QVERIFY(picker->isVisible());
+        visibleAfterEscape = picker->isVisible();
         picker->close();
-    });
+        return true;
+    }});
     calendar.exec();
+    QVERIFY(visibleAfterEscape);
     QCOMPARE(calendar.date, QDate(2024, 12, 18));
 }
 
@@ -143,7 +152,7 @@ void TestMyCalendar::yearOutsideTheListUses1980() {
     MyCalendar calendar(QStringLiteral("Date"), nullptr, true, QDate(1975, 3, 10));
     QCOMPARE(calendar.yearList()->currentText(), QStringLiteral("1980"));
     QCOMPARE(calendar.monthList()->currentText(), QStringLiteral("March"));
-    clickDayWhenOpen(10);
+    ModalScript script({clickDay(10)});
     calendar.exec();
     QCOMPARE(calendar.date, QDate(1980, 3, 10));
 }

@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/MyCoolorButton.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -73,6 +75,8 @@ void themeButtons(QWidget& body) {
 class TestPainted : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void colorPanelFlatLeavesOddBottomRow();
     void colorPanelThreeStops();
     void jtButtonStyles_data();
@@ -86,6 +90,9 @@ private slots:
     void menuButtonPaintingOwnsItsFont();
     void settersDoNotRepaint_data();
     void settersDoNotRepaint();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestPainted::colorPanelFlatLeavesOddBottomRow() {

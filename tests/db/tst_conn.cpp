@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
@@ -15,12 +16,15 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
 class tst_conn : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void vratiPoljeBaza();
     void realsComeBackAsPlainDecimalText_data();
     void realsComeBackAsPlainDecimalText();
@@ -49,6 +53,9 @@ private slots:
     void statementPartsMustMatch();
     void onlyCreateDbCreatesTheFile_data();
     void onlyCreateDbCreatesTheFile();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_conn::vratiPoljeBaza() {

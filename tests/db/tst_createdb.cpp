@@ -1,15 +1,19 @@
+#include "ClassWideValues.h"
 #include "TestDatabase.h"
 #include "db/SqlConnection.h"
 #include "db/SqlStatement.h"
 #include "db/conn.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
 class tst_createdb : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void schemaText_data();
     void schemaText();
     void defaultRows();
@@ -17,6 +21,9 @@ private slots:
     void settingsDefaults();
     void numericProductNameStaysNumber();
     void existingDatabaseKeepsItsRows();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_createdb::schemaText_data() {

@@ -1,13 +1,17 @@
+#include "ClassWideValues.h"
+#include "ModalScript.h"
+
 #include "config/Theme.h"
 #include "controls/jtButton.h"
 #include "dialogs/msgbox.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 using namespace brevoria;
+using test::ModalScript;
 
 namespace {
 
@@ -17,16 +21,17 @@ struct Answer {
     bool seen = false;
 };
 
-void answerWith(Answer& answer, const std::function<void(QDialog*)>& act) {
-    QTimer::singleShot(0, [&answer, act] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+ModalScript::Step answerWith(Answer& answer, const std::function<void(QDialog*)>& act) {
+    return [&answer, act](QWidget* w) {
+        auto* box = qobject_cast<msgbox*>(w);
         if (!box)
-            return;
+            return false;
         answer.seen = true;
         if (msgbox::lbl)
             answer.seenMessage = msgbox::lbl->text();
         act(box);
-    });
+        return true;
+    };
 }
 
 void click(QDialog* box, const char* name) {
@@ -41,6 +46,8 @@ void click(QDialog* box, const char* name) {
 class TestMsgbox : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void answers_data();
     void answers();
     void windowControlAnswersNoAfterYes();
@@ -49,6 +56,9 @@ private slots:
     void themeAppliedWhileLabelStillHoldsPlaceholder();
     void longMessageStaysOnOneLine();
     void eachBoxHasItsOwnLabel();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestMsgbox::answers_data() {
@@ -67,7 +77,8 @@ void TestMsgbox::answers() {
     msgbox::bYes = !expected;
     Answer answer;
     const QByteArray name = button.toLatin1();
-    answerWith(answer, [name](QDialog* box) { click(box, name.constData()); });
+    ModalScript script(
+        {answerWith(answer, [name](QDialog* box) { click(box, name.constData()); })});
     msgbox box(nullptr, true, QStringLiteral("Do you really want drop selected rows?"), okOnly);
     box.centreOnScreen();
     box.exec();
@@ -79,11 +90,13 @@ void TestMsgbox::answers() {
 
 void TestMsgbox::windowControlAnswersNoAfterYes() {
     Answer first;
-    answerWith(first, [](QDialog* box) { click(box, "btnYes"); });
-    QVERIFY(msgbox::ask(nullptr, QStringLiteral("First?")));
+    {
+        ModalScript script({answerWith(first, [](QDialog* box) { click(box, "btnYes"); })});
+        QVERIFY(msgbox::ask(nullptr, QStringLiteral("First?")));
+    }
 
     Answer second;
-    answerWith(second, [](QDialog* box) { box->close(); });
+    ModalScript script({answerWith(second, [](QDialog* box) { box->close(); })});
     QCOMPARE(msgbox::ask(nullptr, QStringLiteral("Second?")), false);
     QVERIFY(second.seen);
     QCOMPARE(msgbox::bYes, false);
@@ -92,12 +105,12 @@ void TestMsgbox::windowControlAnswersNoAfterYes() {
 void TestMsgbox::escapeDoesNotCloseTheBox() {
     Answer answer;
     bool visibleAfterEscape = false;
-    answerWith(answer, [&visibleAfterEscape](QDialog* box) {
+    ModalScript script({answerWith(answer, [&visibleAfterEscape](QDialog* box) {
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Return);
         visibleAfterEscape = box->isVisible();
         click(box, "btnYes");
-    });
+    })});
     QVERIFY(msgbox::ask(nullptr, QStringLiteral("Still there?")));
     QVERIFY(visibleAfterEscape);
 }

@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/PlatformColors.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QtTest>
 #include <array>
+#include <optional>
 
 using namespace brevoria;
 
@@ -38,11 +40,18 @@ QColor textColour(QWidget* w, QPalette::ColorRole role) {
 class TestThemeRule : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setMarkers(); }
+    void cleanup() { kept.reset(); }
+    void init() {
+        kept.emplace();
+        setMarkers();
+    }
     void ruleColoursBodyLabelsAndButtons_data();
     void ruleColoursBodyLabelsAndButtons();
     void ruleHeaderWithoutBand();
     void ruleKeepsExceptedLabelAndNestedChildren();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestThemeRule::ruleColoursBodyLabelsAndButtons_data() {

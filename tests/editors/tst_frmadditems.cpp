@@ -1,5 +1,6 @@
 // The product editor's price arithmetic, typed into the real fields, and
 // what it loads and stores beyond the shared editor pattern.
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 using brevoria::test::LogCapture;
@@ -48,7 +50,9 @@ class tst_frmAddItems : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { kept.reset(); }
     void init() {
+        kept.emplace();
         frmAddItems::psActionSQL = QStringLiteral("INSERT");
         frmAddItems::piID = 0;
     }
@@ -293,6 +297,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
     }
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 QTEST_MAIN(tst_frmAddItems)

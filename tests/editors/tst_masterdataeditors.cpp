@@ -1,6 +1,8 @@
 // The pattern every master-data editor shares, driven through the real
 // dialogs: loading, OK, Cancel, Escape, the close control, failures, theme.
+#include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "ModalScript.h"
 #include "TestDatabase.h"
 
 #include "base/_var.h"
@@ -22,13 +24,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 using brevoria::test::LogCapture;
+using brevoria::test::ModalScript;
 using brevoria::test::TestDatabase;
 
 namespace {
@@ -190,21 +193,20 @@ QStringList storedRow(const TestDatabase& db, const QString& table, const QStrin
     return row;
 }
 
-// Answers the next message box with its single button and records its text.
-void answerNextBox(QStringList* messages) {
-    QTimer::singleShot(0, [messages] {
-        auto* box = qobject_cast<msgbox*>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextBox(messages);
-            return;
-        }
+// Answers a message box with its single button and records its text.
+ModalScript::Step answerBox(QStringList* messages) {
+    return [messages](QWidget* w) {
+        auto* box = qobject_cast<msgbox*>(w);
+        if (!box)
+            return false;
         *messages << (msgbox::lbl ? msgbox::lbl->text() : QString());
         for (QPushButton* b : box->findChildren<QPushButton*>())
             if (b->isVisible()) {
                 b->click();
-                return;
+                break;
             }
-    });
+        return true;
+    };
 }
 
 std::unique_ptr<QDialog> open(const Kind& k, const QString& action, int id = 0) {
@@ -221,6 +223,8 @@ class tst_MasterDataEditors : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void kinds_data() {
         QTest::addColumn<QString>("name");
         for (const QString& name : kKinds)
@@ -566,8 +570,8 @@ private slots:
         type(field(dialog.get(), "tbCode"), code);
         type(field(dialog.get(), "tbName"), title);
         QStringList shown;
-        if (!message.isEmpty())
-            answerNextBox(&shown);
+        ModalScript script(message.isEmpty() ? QList<ModalScript::Step>{}
+                                             : QList<ModalScript::Step>{answerBox(&shown)});
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(*k.ok);
@@ -618,6 +622,9 @@ private slots:
             QCOMPARE(band->getColor3(), QColor(1, 2, 3));
         }
     }
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 QTEST_MAIN(tst_MasterDataEditors)

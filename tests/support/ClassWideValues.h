@@ -1,0 +1,86 @@
+#pragma once
+
+// Each test executable sees only its own layer and those below it: the build
+// defines BREVORIA_TEST_HAS_<LAYER> for them, so this header names the
+// class-wide values a test can reach and no others.
+#include "base/_var.h"
+#include "config/Theme.h"
+#include "db/conn.h"
+#ifdef BREVORIA_TEST_HAS_DIALOGS
+#include "dialogs/msgbox.h"
+#endif
+#ifdef BREVORIA_TEST_HAS_EDITORS
+#include "editors/frmAddCustomer.h"
+#include "editors/frmAddItems.h"
+#include "editors/frmAddPaymentMethod.h"
+#include "editors/frmAddSignature.h"
+#include "editors/frmAddTax.h"
+#endif
+#ifdef BREVORIA_TEST_HAS_APP
+#include "app/frmData.h"
+#endif
+
+#include <functional>
+#include <vector>
+
+namespace brevoria::test {
+
+// Snapshots every class-wide value of the program on construction and puts
+// it back on destruction, so no test sees what an earlier one left behind.
+// Hold one from init() to cleanup(). Widget pointers are left out: they
+// follow their widgets and clear themselves.
+class ClassWideValues {
+public:
+    ClassWideValues() {
+        keep(_var::psDatabase);
+        keep(_var::psCurrency);
+        keep(_var::psPaperFormat);
+        keep(_var::psInvText);
+        keep(_var::psOffText);
+        keep(_var::psInvSufix);
+        keep(_var::psOffSufix);
+        keep(_var::psTips);
+        keep(conn::sBaza);
+        keep(conn::ldSubTotalReport);
+        keep(conn::ldTaxReport);
+        m_restore.push_back([colors = Theme::colors()] { Theme::setColors(colors); });
+#ifdef BREVORIA_TEST_HAS_DIALOGS
+        keep(msgbox::bYes);
+#endif
+#ifdef BREVORIA_TEST_HAS_EDITORS
+        keepEditor<frmAddCustomer>();
+        keepEditor<frmAddItems>();
+        keepEditor<frmAddPaymentMethod>();
+        keepEditor<frmAddSignature>();
+        keepEditor<frmAddTax>();
+#endif
+#ifdef BREVORIA_TEST_HAS_APP
+        keep(frmData::psModul);
+        keep(frmData::psModulType);
+        keep(frmData::iDok);
+#endif
+    }
+
+    ~ClassWideValues() {
+        for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it)
+            (*it)();
+    }
+
+    ClassWideValues(const ClassWideValues&) = delete;
+    ClassWideValues& operator=(const ClassWideValues&) = delete;
+
+private:
+    template <class T> void keep(T& value) {
+        m_restore.push_back([&value, saved = value] { value = saved; });
+    }
+
+    template <class Editor> void keepEditor() {
+        keep(Editor::psActionSQL);
+        keep(Editor::piID);
+        keep(Editor::bOK);
+    }
+
+    std::vector<std::function<void()>> m_restore;
+};
+
+} // namespace brevoria::test
