@@ -1,5 +1,6 @@
 // The theme editor driven through its real widgets: the colour chooser is
 // answered from the test, the stored theme read back from the database.
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 using test::LogCapture;
@@ -112,6 +114,7 @@ class tst_frmtheme : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void swatchesAndDialogStartFromTheTheme();
     void okStoresEveryColourAsItsSignedArgbText_data();
     void okStoresEveryColourAsItsSignedArgbText();
@@ -125,10 +128,18 @@ private slots:
     void buttonPreviewsReverseTheRollOver();
     void failedStoreKeepsTheNewColoursAndCloses();
     void wizardButtonDropsUnsavedPicks();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_frmtheme::init() {
+    kept.emplace();
     frmTheme::bOK = false;
+}
+
+void tst_frmtheme::cleanup() {
+    kept.reset();
 }
 
 void tst_frmtheme::swatchesAndDialogStartFromTheTheme() {

@@ -16,6 +16,10 @@
 #include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
 #endif
+#ifdef BREVORIA_TEST_HAS_SETTINGS
+#include "settings/frmOptions.h"
+#include "settings/frmTheme.h"
+#endif
 #ifdef BREVORIA_TEST_HAS_APP
 #include "app/frmData.h"
 #endif
@@ -53,6 +57,10 @@ public:
         keepEditor<frmAddPaymentMethod>();
         keepEditor<frmAddSignature>();
         keepEditor<frmAddTax>();
+#endif
+#ifdef BREVORIA_TEST_HAS_SETTINGS
+        keep(frmTheme::bOK);
+        keep(frmOptions::bOK);
 #endif
 #ifdef BREVORIA_TEST_HAS_APP
         keep(frmData::psModul);
