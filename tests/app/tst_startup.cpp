@@ -1,10 +1,12 @@
 #include "ClassWideValues.h"
+#include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/Main.h"
 #include "app/start.h"
 #include "base/PropertiesFile.h"
 #include "base/_var.h"
+#include "config/Theme.h"
 #include "controls/MyMenuButton.h"
 #include "db/conn.h"
 #include "dialogs/msgbox.h"
@@ -102,6 +104,8 @@ private slots:
     void unusableStartFileAsks();
     void firstStartRunsWizardBetweenTwoLoads();
     void mainWindowShownTitledAndMaximised();
+    void themeLoadedAtStartUp_data();
+    void themeLoadedAtStartUp();
     void tipsOnlyForExactlyOne_data();
     void tipsOnlyForExactlyOne();
 
@@ -295,6 +299,46 @@ void tst_startup::mainWindowShownTitledAndMaximised() {
     QCOMPARE(_var::psPaperFormat.value_or(QString()), QStringLiteral("Letter"));
     QVERIFY(!start::menuTax->isVisible());
     QVERIFY(start::menuInvoices->isVisible());
+}
+
+void tst_startup::themeLoadedAtStartUp_data() {
+    QTest::addColumn<int>("bad"); // index of an unreadable stored colour, -1 for none
+    QTest::newRow("every colour readable") << -1;
+    QTest::newRow("form background unreadable") << 2;
+}
+
+void tst_startup::themeLoadedAtStartUp() {
+    QFETCH(int, bad);
+    const QStringList columns = {"pcHeaderBackground", "pcHeaderForeground", "pcFormBackground",
+                                 "pcFormForeground",   "pcButtonTopColor",   "pcButtonBottomColor",
+                                 "pcButtonForeground"};
+    test::TestDatabase db;
+    QList<QColor> stored;
+    QList<QColor> before;
+    QStringList assignments;
+    for (int i = 0; i < 7; ++i) {
+        stored << QColor(100 + i, 110 + i, 120 + i);
+        before << QColor(10 + i, 20 + i, 30 + i);
+        assignments << columns[i] + " = '" +
+                           (i == bad ? QStringLiteral("x") : Theme::colorText(stored[i])) + "'";
+    }
+    db.exec("UPDATE tblTheme SET " + assignments.join(", ") + " WHERE ID = 1");
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    Theme::setColors(before);
+
+    test::LogCapture log;
+    int exitCode = -1;
+    const std::unique_ptr<start> window = Main::startUp(exitCode);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(log.severe("Main"), bad < 0 ? 0 : 1);
+    QCOMPARE(log.severeTotal(), bad < 0 ? 0 : 1);
+    // Colours before the unreadable one are loaded; it and those after stay.
+    const QList<QColor> now = Theme::colors();
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(now[i], bad >= 0 && i >= bad ? before[i] : stored[i]);
 }
 
 void tst_startup::tipsOnlyForExactlyOne_data() {

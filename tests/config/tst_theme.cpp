@@ -1,5 +1,4 @@
 #include "ClassWideValues.h"
-#include "LogCapture.h"
 #include "TestDatabase.h"
 
 #include "config/Theme.h"
@@ -17,21 +16,16 @@ const std::array<const char*, 7> kColumns{
     "pcHeaderBackground", "pcHeaderForeground",  "pcFormBackground",  "pcFormForeground",
     "pcButtonTopColor",   "pcButtonBottomColor", "pcButtonForeground"};
 
-std::array<QColor*, 7> themeColours() {
-    return {&Theme::pcHeaderBackground, &Theme::pcHeaderForeground, &Theme::pcFormBackground,
-            &Theme::pcFormForeground,   &Theme::pcButtonTopColor,   &Theme::pcButtonBottomColor,
-            &Theme::pcButtonForeground};
-}
-
 // Distinct colours that no stored row holds, to see which ones a load replaced.
 QColor marker(int i) {
     return QColor(10 + i, 20 + i, 30 + i);
 }
 
 void setMarkers() {
-    const auto colours = themeColours();
+    QList<QColor> markers;
     for (int i = 0; i < 7; ++i)
-        *colours[i] = marker(i);
+        markers << marker(i);
+    Theme::setColors(markers);
 }
 
 } // namespace
@@ -51,7 +45,6 @@ private slots:
     void stopsAtFirstBadColour_data();
     void stopsAtFirstBadColour();
     void missingRowChangesNothing();
-    void callerLogsTheFailureOnce();
 
 private:
     std::optional<test::ClassWideValues> kept;
@@ -125,33 +118,18 @@ void TestTheme::stopsAtFirstBadColour() {
     const std::array<QColor, 7> stored{
         QColor(33, 47, 61),   QColor(255, 255, 255), QColor(52, 73, 94),   QColor(204, 204, 204),
         QColor(70, 105, 140), QColor(52, 73, 94),    QColor(255, 255, 255)};
-    const auto colours = themeColours();
+    const QList<QColor> colours = Theme::colors();
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(*colours[i], i < bad ? stored[i] : marker(i));
+        QCOMPARE(colours[i], i < bad ? stored[i] : marker(i));
 }
 
 void TestTheme::missingRowChangesNothing() {
     test::TestDatabase db;
     db.exec(QStringLiteral("DELETE FROM tblTheme"));
     QVERIFY_THROWS_EXCEPTION(std::exception, Theme().UcitajTheme());
-    const auto colours = themeColours();
+    const QList<QColor> colours = Theme::colors();
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(*colours[i], marker(i));
-}
-
-void TestTheme::callerLogsTheFailureOnce() {
-    // As every caller does: log the failure under its own name and go on.
-    test::TestDatabase db;
-    db.exec(QStringLiteral("UPDATE tblTheme SET pcFormBackground = 'x' WHERE ID = 1"));
-    test::LogCapture log;
-    try {
-        Theme().UcitajTheme();
-    } catch (const std::exception& e) {
-        qCritical("%s", e.what());
-    }
-    QCOMPARE(log.severeTotal(), 1);
-    QCOMPARE(Theme::pcHeaderForeground, QColor(255, 255, 255));
-    QCOMPARE(Theme::pcFormBackground, marker(2));
+        QCOMPARE(colours[i], marker(i));
 }
 
 QTEST_MAIN(TestTheme)

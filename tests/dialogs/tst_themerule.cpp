@@ -7,18 +7,11 @@
 
 #include <QLabel>
 #include <QtTest>
-#include <array>
 #include <optional>
 
 using namespace brevoria;
 
 namespace {
-
-std::array<QColor*, 7> themeColours() {
-    return {&Theme::pcHeaderBackground, &Theme::pcHeaderForeground, &Theme::pcFormBackground,
-            &Theme::pcFormForeground,   &Theme::pcButtonTopColor,   &Theme::pcButtonBottomColor,
-            &Theme::pcButtonForeground};
-}
 
 // Distinct colours that no stored row holds, to see which ones a load replaced.
 QColor marker(int i) {
@@ -26,9 +19,10 @@ QColor marker(int i) {
 }
 
 void setMarkers() {
-    const auto colours = themeColours();
+    QList<QColor> markers;
     for (int i = 0; i < 7; ++i)
-        *colours[i] = marker(i);
+        markers << marker(i);
+    Theme::setColors(markers);
 }
 
 QColor textColour(QWidget* w, QPalette::ColorRole role) {
