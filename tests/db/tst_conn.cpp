@@ -43,6 +43,7 @@ private slots:
     void populateTable();
     void populateTableKeepsModelOnError();
     void populateTableVector();
+    void runSql_data();
     void runSql();
     void inesrtUpdateData();
     void inesrtUpdateDataBindsEverything();
@@ -321,16 +322,32 @@ void tst_conn::populateTableVector() {
     QCOMPARE(log.severe("conn"), 1);
 }
 
+void tst_conn::runSql_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("locked"); // another connection holds the write lock
+    // Each would give every row the value 5 if it ran.
+    QTest::newRow("database locked") << "UPDATE Settings SET Value = '5'" << true;
+    QTest::newRow("duplicate key") << "UPDATE Settings SET Value = '5', ID = 1" << false;
+    QTest::newRow("no such table") << "INSERT INTO Nowhere VALUES (1)" << false;
+}
+
 void tst_conn::runSql() {
+    QFETCH(QString, statement);
+    QFETCH(bool, locked);
     test::TestDatabase db;
     test::LogCapture log;
     conn::RunSQL("UPDATE Settings SET Value = ? WHERE Parameter = ?", {"0", "Tips"});
     QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"),
              std::optional<QString>("0"));
-    conn::RunSQL("UPDAT Settings SET Value = '5'");
-    conn::RunSQL("INSERT INTO Nowhere VALUES (1)");
+    {
+        SqlConnection other(db.path());
+        if (locked)
+            other.exec("BEGIN EXCLUSIVE");
+        conn::RunSQL(statement);
+    }
     QCOMPARE(log.entries().size(), 0); // skipped silently
     QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Value = '5'"), 0);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Parameter = 'Tips' AND Value = '0'"), 1);
 }
 
 void tst_conn::inesrtUpdateData() {

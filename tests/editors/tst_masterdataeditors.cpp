@@ -328,17 +328,25 @@ private slots:
         QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), before);
     }
 
-    void escapeAndCloseControlKeepTheSavedFlag_data() { kinds_data(); }
+    void escapeAndCloseControlKeepTheSavedFlag_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("flag");
+        for (const QString& name : kKinds) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" after OK"))) << name << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" after Cancel"))) << name << false;
+        }
+    }
     void escapeAndCloseControlKeepTheSavedFlag() {
         QFETCH(QString, name);
+        QFETCH(bool, flag);
         TestDatabase db;
         const Kind k = kind(name);
-        // An earlier save of the same editor class left true.
+        // As an earlier OK or Cancel of the same editor class left it.
         auto first = open(k, QStringLiteral("INSERT"));
         for (int i = 0; i < k.fields.size(); ++i)
             type(field(first.get(), k.fields.at(i)), k.typed.at(i));
-        QTest::mouseClick(button(first.get(), k.okButton), Qt::LeftButton);
-        QVERIFY(*k.ok);
+        QTest::mouseClick(button(first.get(), flag ? k.okButton : k.cancelButton), Qt::LeftButton);
+        QCOMPARE(*k.ok, flag);
         const qint64 rows = db.count("SELECT COUNT(*) FROM " + k.table);
 
         auto dialog = open(k, QStringLiteral("INSERT"));
@@ -348,13 +356,13 @@ private slots:
         type(f, QStringLiteral("not saved"));
         QTest::keyClick(f, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
-        QVERIFY(*k.ok);
+        QCOMPARE(*k.ok, flag);
 
-        *k.ok = false; // as a Cancel would have left it
         dialog = open(k, QStringLiteral("INSERT"));
+        type(field(dialog.get(), k.fields.first()), QStringLiteral("not saved"));
         dialog->close();
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!*k.ok);
+        QCOMPARE(*k.ok, flag);
         QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
     }
 
