@@ -62,7 +62,7 @@ struct Window {
         window.show();
         choose(key);
     }
-    void choose(const QString& key) {
+    static MyMenuButton* button(const QString& key) {
         const QMap<QString, MyMenuButton*> buttons = {{"Offers", start::menuOffers},
                                                       {"Invoices", start::menuInvoices},
                                                       {"Products", start::menuProducts},
@@ -70,8 +70,9 @@ struct Window {
                                                       {"PaymentMethods", start::menuPayMethod},
                                                       {"Tax", start::menuTax},
                                                       {"Signatures", start::menuSignatures}};
-        buttons.value(key)->click();
+        return buttons.value(key);
     }
+    void choose(const QString& key) { button(key)->click(); }
     frmData* list() const { return frmData::pnlData->findChild<frmData*>(); }
     ColorTable* grid() const { return list()->grid(); }
     int rows() const { return grid()->model()->rowCount(); }
@@ -172,55 +173,76 @@ void tst_frmdata::cleanup() {
 void tst_frmdata::views_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("titles");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("cells"); // each row's cells after the ID, '|'-joined
     QTest::newRow("Signatures") << "Signatures"
-                                << "ID;First name;Last name;Signature" << 1;
+                                << "ID;First name;Last name;Signature"
+                                << QStringList{"Ann|Lee|A. Lee"};
     QTest::newRow("Products") << "Products"
                               << "ID;Code;Name;Net price;Tax(%);Gross price;Currency;Description"
-                              << 2;
+                              << QStringList{"P1|Product|12.50|25.00|15.63|$|Box"};
     QTest::newRow("Customers") << "Customers"
-                               << "ID;Code;Name;Street;Postcode;City;Country;IDN" << 2;
+                               << "ID;Code;Name;Street;Postcode;City;Country;IDN"
+                               << QStringList{"C1|Customer|Main 1|10000|Zagreb|Croatia|12345"};
     QTest::newRow("PaymentMethods") << "PaymentMethods"
-                                    << "ID;Name" << 3;
+                                    << "ID;Name" << QStringList{"TRANSFER", "CARD", "CASH"};
     QTest::newRow("Tax") << "Tax"
-                         << "ID;Name;Value" << 1;
+                         << "ID;Name;Value" << QStringList{"VAT|25.00"};
     QTest::newRow("Invoices") << "Invoices"
-                              << "ID;No;Date;Date ex;Customer;Payment method;TOTAL" << 1;
+                              << "ID;No;Date;Date ex;Customer;Payment method;TOTAL"
+                              << QStringList{"I-1|12/1/2026|12/15/2026|Customer|TRANSFER|0.00"};
     QTest::newRow("Offers") << "Offers"
-                            << "ID;No;Date;Date ex;Customer;Payment method;TOTAL" << 1;
+                            << "ID;No;Date;Date ex;Customer;Payment method;TOTAL"
+                            << QStringList{"O-1|12/1/2026|12/15/2026|Customer|TRANSFER|0.00"};
 }
 
 void tst_frmdata::views() {
     QFETCH(QString, key);
     QFETCH(QString, titles);
-    QFETCH(int, rows);
+    QFETCH(QStringList, cells);
     auto w = std::make_unique<Window>("Signatures");
     auto& db = w->db;
-    for (const char* active : {"1", "1", "0"}) {
-        db.insert("items", {"Code", "Name", "NetPrice", "Active"},
-                  {"P", "Product", "12.5", active});
-        db.insert("Customers", {"Code", "Name", "Active"}, {"C", "Customer", active});
+    // One active and one inactive row in every table a view reads.
+    db.exec("DELETE FROM Signatures");
+    for (const char* active : {"1", "0"}) {
+        const bool on = QLatin1String(active) == QLatin1String("1");
+        db.insert("Signatures", {"FName", "LName", "Signature", "Active"},
+                  {on ? "Ann" : "Old", on ? "Lee" : "Gone", on ? "A. Lee" : "O. Gone", active});
+        db.insert(
+            "items",
+            {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
+            {on ? "P1" : "P0", on ? "Product" : "Gone", "12.5", "25", "15.63", "$", "Box", active});
+        db.insert("Customers",
+                  {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN", "Active"},
+                  {on ? "C1" : "C0", on ? "Customer" : "Gone", "Main 1", "10000", "Zagreb",
+                   "Croatia", "12345", active});
+        db.insert("Tax", {"Name", "Value", "Active"}, {on ? "VAT" : "old", "25", active});
     }
-    db.insert("Tax", {"Name", "Value", "Active"}, {"VAT", "25", "1"});
-    db.insert("Tax", {"Name", "Value", "Active"}, {"old", "22", "0"});
-    addDocument(db, 1, "1/2026");
-    addDocument(db, 2, "1/2026");
-    db.exec("INSERT INTO InvoicesZ (No, IDCustomer, IDPMethod, Active, Dok) "
-            "VALUES ('gone', 1, 1, 0, 1)");
+    db.insert("PaymentMethods", {"Name", "Active"}, {"OLD", "0"});
+    addDocument(db, 1, "I-1");
+    addDocument(db, 2, "O-1");
+    for (const char* kind : {"1", "2"})
+        db.exec(QStringLiteral("INSERT INTO InvoicesZ (No, IDCustomer, IDPMethod, Active, Dok) "
+                               "VALUES ('gone', 1, 1, 0, %1)")
+                    .arg(QLatin1String(kind)));
     w->choose(key);
 
     QStringList shown;
     for (int c = 0; c < w->grid()->model()->columnCount(); ++c)
         shown << w->grid()->model()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(shown.join(';'), titles);
-    QCOMPARE(w->rows(), rows);
+    QStringList rows;
+    for (int r = 0; r < w->rows(); ++r) {
+        QStringList row;
+        for (int c = 1; c < w->grid()->model()->columnCount(); ++c)
+            row << w->cell(r, c).toString();
+        rows << row.join('|');
+    }
+    QCOMPARE(rows, cells);
     QVERIFY(w->grid()->isColumnHidden(0));
     for (int c = 1; c < w->grid()->model()->columnCount(); ++c)
         QVERIFY(!w->grid()->isColumnHidden(c));
     // First row selected, the grid focused.
     QCOMPARE(w->list()->selectedRow(), 0);
-    if (key == "Products")
-        QCOMPARE(w->cell(0, 3).toString(), QStringLiteral("12.50"));
 }
 
 void tst_frmdata::documentTotalsAndJoins() {
@@ -282,35 +304,64 @@ void tst_frmdata::loadFailureShowsTitlesOnly() {
 }
 
 void tst_frmdata::deleteAsks_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("YES") << "yes" << true;
-    QTest::newRow("NO") << "no" << false;
-    QTest::newRow("box closed") << "close" << false;
+    const QList<QPair<QString, QString>> sections = {{"Signatures", "Signatures"},
+                                                     {"Products", "items"},
+                                                     {"Customers", "Customers"},
+                                                     {"PaymentMethods", "PaymentMethods"},
+                                                     {"Tax", "Tax"},
+                                                     {"Invoices", "InvoicesZ"},
+                                                     {"Offers", "InvoicesZ"}};
+    for (const auto& [key, table] : sections)
+        QTest::newRow(qPrintable(key + " YES")) << key << table << "yes" << true;
+    QTest::newRow("Offers NO") << "Offers"
+                               << "InvoicesZ"
+                               << "no" << false;
+    QTest::newRow("Offers box closed") << "Offers"
+                                       << "InvoicesZ"
+                                       << "close" << false;
 }
 
 void tst_frmdata::deleteAsks() {
+    QFETCH(QString, key);
+    QFETCH(QString, table);
     QFETCH(QString, how);
     QFETCH(bool, deleted);
     Window w("Signatures");
-    const int offer = addDocument(w.db, 2, "O-1");
-    addLine(w.db, offer, "10", "1");
-    addDocument(w.db, 2, "O-2");
-    w.choose("Offers");
-    QCOMPARE(w.cell(0, 0).toInt(), offer);
-    const QPointer<ColorTable> grid = w.grid();
+    // At least two active rows in every section; documents with lines.
+    w.db.insert("Signatures", {"FName", "LName", "Active"}, {"Ann", "Lee", "1"});
+    for (const char* name : {"One", "Two"}) {
+        w.db.insert("items", {"Code", "Name", "Active"}, {name, name, "1"});
+        w.db.insert("Customers", {"Code", "Name", "Active"}, {name, name, "1"});
+        w.db.insert("Tax", {"Name", "Value", "Active"}, {name, "25", "1"});
+    }
+    for (int kind : {1, 2}) {
+        const int document = addDocument(w.db, kind, "D-1");
+        addLine(w.db, document, "10", "1");
+        addDocument(w.db, kind, "D-2");
+    }
+    w.choose(key);
+    const int shown = w.rows();
+    const int id = w.cell(0, 0).toInt();
+    const qint64 rows = w.db.count("SELECT COUNT(*) FROM " + table);
+    const qint64 active = w.db.count("SELECT COUNT(*) FROM " + table + " WHERE Active = 1");
     QString question;
     ModalScript script({answer(how, &question)});
     QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(question, QStringLiteral("Do you really want drop selected rows?"));
-    QCOMPARE(w.db.count(QStringLiteral("SELECT Active FROM InvoicesZ WHERE ID = %1").arg(offer)),
+    QCOMPARE(w.db.count(QStringLiteral("SELECT Active FROM %1 WHERE ID = %2").arg(table).arg(id)),
              deleted ? 0 : 1);
-    // The header is marked, never removed; its lines stay.
-    QCOMPARE(w.db.count("SELECT COUNT(*) FROM InvoicesZ"), 2);
-    QCOMPARE(w.db.count("SELECT COUNT(*) FROM InvoicesS WHERE Active = 1"), 1);
-    QCOMPARE(w.rows(), deleted ? 1 : 2);
-    QCOMPARE(start::menuOffers->getStatusText(), deleted ? QString("  1") : QString("  2"));
+    // The row is marked, never removed; no other row changes; lines stay.
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM " + table), rows);
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM " + table + " WHERE Active = 1"),
+             active - (deleted ? 1 : 0));
+    QCOMPARE(w.db.count("SELECT COUNT(*) FROM InvoicesS WHERE Active = 1"), 2);
+    QCOMPARE(w.rows(), shown - (deleted ? 1 : 0));
+    QCOMPARE(Window::button(key)->getStatusText(), QString::number(w.rows()).rightJustified(3));
 }
 
 void tst_frmdata::deleteKeepsSelectionInRange_data() {
@@ -341,11 +392,14 @@ void tst_frmdata::deleteKeepsSelectionInRange() {
                         "'"),
              1);
     if (count == 1) {
-        // YES on an empty list changes nothing.
+        // YES on an empty list changes nothing, not even a row the list
+        // does not show whose Active was never set.
+        w.db.exec("INSERT INTO PaymentMethods (Name, Active) VALUES ('never set', NULL)");
         ModalScript again({answer("yes")});
         QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
         QVERIFY(again.finished());
         QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 1"), 0);
+        QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active IS NULL"), 1);
     }
 }
 

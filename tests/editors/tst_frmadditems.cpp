@@ -97,6 +97,12 @@ private slots:
                                             << "23.99"
                                             << "20"
                                             << "19.99" << 0;
+        // Where the order of the steps decides the last cent.
+        QTest::newRow("en gross 0.99, 20") << "en_US"
+                                           << "gross"
+                                           << "0.99"
+                                           << "20"
+                                           << "0.82" << 0;
         QTest::newRow("en grouping") << "en_US"
                                      << "net"
                                      << "1234.5"
