@@ -323,11 +323,13 @@ void tst_startup::themeLoadedAtStartUp() {
                            (i == bad ? QStringLiteral("x") : Theme::colorText(stored[i])) + "'";
     }
     db.exec("UPDATE tblTheme SET " + assignments.join(", ") + " WHERE ID = 1");
+    db.exec("UPDATE Settings SET Value = '0' WHERE Parameter = 'Tips'");
     QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     test::TestDatabase::resetCaches();
     Theme::setColors(before);
 
     test::LogCapture log;
+    ModalScript script({}); // nothing asks, whatever the theme holds
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);

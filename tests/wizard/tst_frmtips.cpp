@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "controls/jtButton.h"
@@ -6,14 +7,20 @@
 
 #include <QCheckBox>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
 class TestFrmTips : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void closing_data();
     void closing();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestFrmTips::closing_data() {

@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -94,6 +96,8 @@ QStringList texts(const QList<QColor>& colors) {
 class TestFrmWizard : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void stepsBackNextAndTitles();
     void typedTextSurvivesBackAndNext();
     void finishWritesOnlyChangedGeneralSettings_data();
@@ -105,6 +109,9 @@ private slots:
     void enterAndEscapeChangeNothing();
     void failingThemeStoreStillSavesHeaderAndLogo();
     void openWizardReloadsAroundTheWizard();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestFrmWizard::stepsBackNextAndTitles() {

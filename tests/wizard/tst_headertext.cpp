@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 #include "wizard/HeaderText.h"
@@ -7,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
@@ -69,6 +71,8 @@ void readInto(QTextDocument& document, const QString& html) {
 class TestHeaderText : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void storingRule_data();
     void storingRule();
     void defaultHeaderSurvivesStoreAndReload();
@@ -78,6 +82,9 @@ private slots:
     void sizesAreWrittenAsStepsOrPoints();
     void fragmentPastedIntoATableCellLooksTheSame();
     void loadAndStoreTheSetting();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestHeaderText::storingRule_data() {

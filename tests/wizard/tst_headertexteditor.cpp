@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "TestDatabase.h"
 #include "controls/jtButton.h"
 #include "wizard/HeaderText.h"
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace brevoria;
 
@@ -67,6 +69,8 @@ qreal points(const QTextCharFormat& f) {
 class TestHeaderTextEditor : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void styleButtons_data();
     void styleButtons();
     void styleButtonsWithoutSelectionChangeNothing_data();
@@ -83,6 +87,9 @@ private slots:
     void enterInsertsOneBreak();
     void enterInTheOptionsDialogRebuildsAndIsConsumed();
     void controlsTakeNoFocus();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestHeaderTextEditor::styleButtons_data() {

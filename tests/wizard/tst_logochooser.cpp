@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 
@@ -68,6 +70,8 @@ test::ModalScript::Step choose(const QString& path) {
 class TestLogoChooser : public QObject {
     Q_OBJECT
 private slots:
+    void init() { kept.emplace(); }
+    void cleanup() { kept.reset(); }
     void parseSize_data();
     void parseSize();
     void fittingPictureIsTheFastScale();
@@ -82,6 +86,9 @@ private slots:
     void chooserTakesTheNativePath();
     void chooserCancelChangesNothing();
     void chosenNonPictureKeepsThePreview();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void TestLogoChooser::parseSize_data() {
