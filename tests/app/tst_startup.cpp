@@ -362,7 +362,7 @@ void tst_startup::tipsOnlyForExactlyOne() {
     bool visibleAtTips = true;
     bool ownedByMain = false;
     int calls = 0;
-    ModalScript script({[&](QWidget* w) {
+    const ModalScript::Step closeTips = [&](QWidget* w) {
         if (!qobject_cast<frmTips*>(w))
             return false;
         ++calls;
@@ -371,7 +371,9 @@ void tst_startup::tipsOnlyForExactlyOne() {
         visibleAtTips = owner && owner->isVisible();
         w->close();
         return true;
-    }});
+    };
+    // Without tips no window may come at all.
+    ModalScript script(shown ? QList<ModalScript::Step>{closeTips} : QList<ModalScript::Step>{});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);
