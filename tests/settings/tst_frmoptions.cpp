@@ -1,4 +1,5 @@
 // The options dialog driven through its real widgets, on a fresh database.
+#include "ClassWideValues.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
+#include <optional>
 
 using namespace brevoria;
 using test::LogCapture;
@@ -59,7 +61,11 @@ void retype(QLineEdit* field, const QString& text) {
 class tst_frmoptions : public QObject {
     Q_OBJECT
 private slots:
-    void init() { frmOptions::bOK = false; }
+    void init() {
+        kept.emplace();
+        frmOptions::bOK = false;
+    }
+    void cleanup() { kept.reset(); }
     void layoutHasTheFourTabsAndNoTitle();
     void okAtOnceRewritesTheFiveSettingsWithTheStoredCurrency();
     void cancelAndCloseControlWriteNothing_data();
@@ -71,6 +77,9 @@ private slots:
     void enterInsertsOneLineBreakAndMovesTheCaretOn_data();
     void enterInsertsOneLineBreakAndMovesTheCaretOn();
     void swatchesColourOnlyASelection();
+
+private:
+    std::optional<test::ClassWideValues> kept;
 };
 
 void tst_frmoptions::layoutHasTheFourTabsAndNoTitle() {
