@@ -16,6 +16,14 @@
 #include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
 #endif
+#ifdef BREVORIA_TEST_HAS_DOCUMENTS
+#include "documents/frmAddInvoice.h"
+#endif
+#ifdef BREVORIA_TEST_HAS_PRINTING
+#include "printing/EditorPanePrinter.h"
+#include "printing/Invoice2.h"
+#include "printing/Invoice3.h"
+#endif
 #ifdef BREVORIA_TEST_HAS_SETTINGS
 #include "settings/frmOptions.h"
 #include "settings/frmTheme.h"
@@ -57,6 +65,17 @@ public:
         keepEditor<frmAddPaymentMethod>();
         keepEditor<frmAddSignature>();
         keepEditor<frmAddTax>();
+#endif
+#ifdef BREVORIA_TEST_HAS_DOCUMENTS
+        keepEditor<frmAddInvoice>();
+        keep(frmAddInvoice::iDok);
+#endif
+#ifdef BREVORIA_TEST_HAS_PRINTING
+        keep(Invoice2::ldSubTotalReport);
+        keep(Invoice2::ldTaxReport);
+        keep(Invoice3::lsTaxesNames);
+        keep(Invoice3::lsTaxesValues);
+        keep(EditorPanePrinter::errorStream);
 #endif
 #ifdef BREVORIA_TEST_HAS_SETTINGS
         keep(frmTheme::bOK);
