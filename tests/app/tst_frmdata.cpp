@@ -531,7 +531,8 @@ void tst_frmdata::doubleClickOnlyInDataView() {
         opened << frmAddInvoice::piID;
         d->close();
     };
-    ModalScript script({documentEditor(note), documentEditor(note)});
+    // A second editor would stay open until the run's time limit.
+    ModalScript script({documentEditor(note)});
     const QPoint at = w.grid()->visualRect(w.grid()->model()->index(1, 1)).center();
     QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(opened, QList<int>({w.cell(1, 0).toInt()}));

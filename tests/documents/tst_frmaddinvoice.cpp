@@ -514,9 +514,10 @@ void tst_frmaddinvoice::deleteFailureKeepsLine() {
     e.open("UPDATE", 1, doc);
     e.select(0);
     test::LogCapture log;
-    ModalScript script({reply("btnYes"), reply("btnNo")});
+    // A renumbering question would stay open until the run's time limit.
+    ModalScript script({reply("btnYes")});
     e.click("btnCancelS1");
-    QCOMPARE(script.done(), 1); // no renumbering question
+    QVERIFY(script.finished());
     QCOMPARE(log.severe("frmAddInvoice"), 1);
     QCOMPARE(e.rows(), 2);
     QCOMPARE(e.text("lblSumTotal"), QStringLiteral("37.50"));
