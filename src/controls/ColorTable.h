@@ -14,7 +14,6 @@ namespace brevoria {
 class ColorTableCellRenderer;
 class ColorTableHeader;
 class ColorTableStyle;
-class ForcedListSelectionModel;
 
 // The program's styled grid: gradient header, fixed font and row height,
 // grid lines, one selected row that can never be cleared (also not by
@@ -83,8 +82,6 @@ protected:
 
 private:
     void tt();
-    void installForcedSelection(int keptRow);
-    void dropColumnRenderers();
 
     QColor _HeaderColorTop{85, 161, 208};
     QColor _HeaderColorBottom{48, 137, 180};

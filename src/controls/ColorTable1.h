@@ -54,7 +54,6 @@ protected:
 
 private:
     void tt();
-    void dropColumnRenderers();
 
     ColorTable1Header* m_header;
     MyScrollBarUI* m_style;

@@ -1,7 +1,7 @@
 #include "controls/ColorTable1CellRenderer.h"
 
-#include <QApplication>
-#include <QPainter>
+#include "controls/StyledTable.h"
+
 #include <QTableView>
 
 namespace brevoria {
@@ -25,32 +25,11 @@ void ColorTable1CellRenderer::paint(QPainter* painter, const QStyleOptionViewIte
     initStyleOption(&opt, index);
     const bool selected = opt.state & QStyle::State_Selected;
 
-    painter->save();
-    painter->fillRect(opt.rect, background(selected));
-    // Column: the no-focus border (1 pixel) inside an empty border of 1 above
-    // and below and 4 left and right. Default: 4 left and right inside the
-    // standard border, with the platform's focus frame.
-    const QRect text =
-        m_kind == Kind::Padded ? opt.rect.adjusted(5, 1, -5, -1) : opt.rect.adjusted(5, 2, -5, -2);
-    painter->setFont(opt.font);
-    painter->setPen(m_table->palette().color(QPalette::Active, selected ? QPalette::HighlightedText
-                                                                        : QPalette::Text));
-    const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment align = alignment.isValid()
-                                    ? Qt::Alignment(alignment.toInt())
-                                    : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    painter->drawText(text, int(align),
-                      opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, qMax(0, text.width())));
-    if (m_kind == Kind::Padded && (opt.state & QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = opt.rect;
-        focus.backgroundColor = background(selected);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    }
-    painter->restore();
+    // Column: the no-focus border inside an empty border. Default: padded
+    // inside the standard border, with the platform's focus frame.
+    const QColor text = m_table->palette().color(
+        QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
+    StyledTable::paintCell(painter, opt, index, background(selected), text, m_kind == Kind::Padded);
 }
 
 QWidget* ColorTable1CellRenderer::createEditor(QWidget*, const QStyleOptionViewItem&,

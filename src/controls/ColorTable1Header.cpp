@@ -8,15 +8,10 @@
 
 namespace brevoria {
 
-ColorTable1Header::ColorTable1Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+ColorTable1Header::ColorTable1Header(QWidget* parent) : StyledHeader(parent) {}
 
 void ColorTable1Header::setBandCells(const QFont& labelFont) {
     m_labelFont = labelFont;
-    viewport()->update();
-}
-
-void ColorTable1Header::setBackground(const QColor& color) {
-    m_background = color;
     viewport()->update();
 }
 
@@ -45,23 +40,7 @@ void ColorTable1Header::paintSection(QPainter* painter, const QRect& rect, int l
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
-    const QString text =
-        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
-                : QString();
-    paintCell(*painter, rect, text);
-}
-
-void ColorTable1Header::paintEvent(QPaintEvent* event) {
-    QHeaderView::paintEvent(event);
-    if (!m_background)
-        return;
-    const int end = length() - offset();
-    if (end < viewport()->width()) {
-        QPainter painter(viewport());
-        painter.fillRect(
-            QRect(qMax(0, end), 0, viewport()->width() - qMax(0, end), viewport()->height()),
-            *m_background);
-    }
+    paintCell(*painter, rect, sectionText(logicalIndex));
 }
 
 } // namespace brevoria

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "controls/StyledHeader.h"
+
 #include <QFont>
-#include <QHeaderView>
 #include <optional>
 
 namespace brevoria {
@@ -11,7 +11,7 @@ namespace brevoria {
 // two-tone grey band with an edge on the top and right, a blue bottom line
 // and the centred title in the default text colour; before that the
 // platform paints it.
-class ColorTable1Header : public QHeaderView {
+class ColorTable1Header : public StyledHeader {
     Q_OBJECT
 public:
     explicit ColorTable1Header(QWidget* parent = nullptr);
@@ -19,19 +19,15 @@ public:
     // Switches to the band cells; the label font is the given one.
     void setBandCells(const QFont& labelFont);
     bool hasBandCells() const { return m_labelFont.has_value(); }
-    // Background of the header area that no cell covers.
-    void setBackground(const QColor& color);
 
     // One header cell, as the header paints it.
     void paintCell(QPainter& painter, const QRect& cell, const QString& text) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QFont> m_labelFont;
-    std::optional<QColor> m_background;
 };
 
 } // namespace brevoria

@@ -2,10 +2,9 @@
 
 #include "controls/ColorTable.h"
 #include "controls/PlatformColors.h"
+#include "controls/StyledTable.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
 
 namespace brevoria {
 
@@ -41,33 +40,8 @@ void ColorTableCellRenderer::paint(QPainter* painter, const QStyleOptionViewItem
     const bool selected = opt.state & QStyle::State_Selected;
     const int row = m_table->verticalHeader()->visualIndex(index.row());
 
-    painter->save();
-    painter->fillRect(opt.rect, background(row, selected));
-
-    // The platform's no-focus border (1 pixel) inside an empty border of 1
-    // above and below and 4 left and right; the older grid pads 4 left and
-    // right inside the standard border instead.
-    const QRect text =
-        m_kind == Kind::Padded ? opt.rect.adjusted(5, 1, -5, -1) : opt.rect.adjusted(5, 2, -5, -2);
-    painter->setFont(opt.font);
-    painter->setPen(foreground(selected));
-    const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment align = alignment.isValid()
-                                    ? Qt::Alignment(alignment.toInt())
-                                    : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    painter->drawText(text, int(align),
-                      opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, qMax(0, text.width())));
-
-    if (m_kind == Kind::Padded && (opt.state & QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = opt.rect;
-        focus.backgroundColor = background(row, selected);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    }
-    painter->restore();
+    StyledTable::paintCell(painter, opt, index, background(row, selected), foreground(selected),
+                           m_kind == Kind::Padded);
 }
 
 QWidget* ColorTableCellRenderer::createEditor(QWidget*, const QStyleOptionViewItem&,

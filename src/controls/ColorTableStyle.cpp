@@ -1,25 +1,11 @@
 #include "controls/ColorTableStyle.h"
 
-#include "controls/PlatformColors.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 namespace brevoria {
 
-namespace {
-// A private instance of the application's style as the base: a proxy owns its base.
-QStyle* applicationStyleCopy() {
-    return QStyleFactory::create(QApplication::style()->name());
-}
-} // namespace
-
 ColorTableStyle::ColorTableStyle(const QColor& thumbColor, QObject* parent)
-    : QProxyStyle(applicationStyleCopy()), THUMB_COLOR(thumbColor), m_gridColor(201, 201, 201) {
-    setParent(parent);
-}
+    : ThumbBarStyle(thumbColor, QColor(201, 201, 201), parent) {}
 
 int ColorTableStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                  const QWidget* widget) const {
@@ -27,13 +13,6 @@ int ColorTableStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (metric == PM_ScrollBarExtent)
         return qMax(QProxyStyle::pixelMetric(metric, option, widget), int(ThumbWidth));
     return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
-int ColorTableStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                               QStyleHintReturn* returnData) const {
-    if (hint == SH_Table_GridLineColor)
-        return int(m_gridColor.rgba());
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QRect ColorTableStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -87,20 +66,7 @@ void ColorTableStyle::drawComplexControl(ComplexControl control, const QStyleOpt
         return;
 
     const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
-    const bool hover =
-        (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
-    const int alpha = hover ? AlphaHover : AlphaNormal;
-    const bool vertical = bar->orientation == Qt::Vertical;
-    const int w = qMax(vertical ? ThumbWidth : thumb.width() - 2, ThumbWidth);
-    const int h = vertical ? qMax(thumb.height() - 2, 15) : 15;
-    QColor fill = THUMB_COLOR;
-    fill.setAlpha(alpha);
-    painter->save();
-    PlatformColors::setRenderHint(*painter);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(thumb.x() + 1, thumb.y() + 1, w - 1, h), 5, 5);
-    painter->restore();
+    paintThumb(*painter, *bar, thumb, qMax(thumb.height() - 2, 15));
 }
 
 } // namespace brevoria

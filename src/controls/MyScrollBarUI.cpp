@@ -1,27 +1,11 @@
 #include "controls/MyScrollBarUI.h"
 
-#include "controls/PlatformColors.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 namespace brevoria {
 
 MyScrollBarUI::MyScrollBarUI(const QColor& thumbColor, QObject* parent)
-    // A private instance of the application's style as the base: a proxy owns its base.
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), THUMB_COLOR(thumbColor),
-      m_gridColor(215, 222, 232) {
-    setParent(parent);
-}
-
-int MyScrollBarUI::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                             QStyleHintReturn* returnData) const {
-    if (hint == SH_Table_GridLineColor)
-        return int(m_gridColor.rgba());
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-}
+    : ThumbBarStyle(thumbColor, QColor(215, 222, 232), parent) {}
 
 QRect MyScrollBarUI::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                     SubControl subControl, const QWidget* widget) const {
@@ -82,19 +66,7 @@ void MyScrollBarUI::drawComplexControl(ComplexControl control, const QStyleOptio
     if (!(bar->subControls & SC_ScrollBarSlider) || bar->maximum <= bar->minimum)
         return;
     const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
-    const bool hover =
-        (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
-    const bool vertical = bar->orientation == Qt::Vertical;
-    const int w = qMax(vertical ? ThumbWidth : thumb.width() - 2, ThumbWidth);
-    const int h = vertical ? thumb.height() : 15;
-    QColor fill = THUMB_COLOR;
-    fill.setAlpha(hover ? AlphaHover : AlphaNormal);
-    painter->save();
-    PlatformColors::setRenderHint(*painter);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(thumb.x() + 1, thumb.y() + 1, w - 1, h), 5, 5);
-    painter->restore();
+    paintThumb(*painter, *bar, thumb, thumb.height());
 }
 
 } // namespace brevoria
