@@ -8,6 +8,7 @@
 #include "controls/MyMenuButton.h"
 #include "controls/PlatformColors.h"
 #include "controls/ProgramColors.h"
+#include "controls/RowDoubleClick.h"
 #include "controls/WidgetColor.h"
 #include "controls/WindowPlacement.h"
 #include "controls/jtButton.h"
@@ -25,12 +26,10 @@
 #include "printing/rpt.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <optional>
 
@@ -280,19 +279,8 @@ void frmData::initComponents(QWidget* owner) {
 }
 
 bool frmData::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tbl->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The grid covers only its rows: a click on the empty area below
-        // them reaches nothing.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!tbl->indexAt(mouse->position().toPoint()).isValid())
-            return true;
-        // Let the grid select the row under the pointer first.
-        tbl->viewport()->removeEventFilter(this);
-        QCoreApplication::sendEvent(tbl->viewport(), event);
-        tbl->viewport()->installEventFilter(this);
-        tblMouseClicked(2);
+    if (RowDoubleClick::handle(tbl, this, watched, event, [this] { tblMouseClicked(2); }))
         return true;
-    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 #include "controls/MyDateField.h"
 #include "controls/MyDecimalField.h"
 #include "controls/PlatformColors.h"
+#include "controls/RowDoubleClick.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
 #include "controls/myTextBox.h"
@@ -28,14 +29,12 @@
 #include "documents/DocumentTotals.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
@@ -543,18 +542,8 @@ bool frmAddInvoice::eventFilter(QObject* watched, QEvent* event) {
             tbNoSFocusGained();
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == tbl->viewport()) {
-            // The grid covers only its rows: the area below them reaches nothing.
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!tbl->indexAt(mouse->position().toPoint()).isValid())
-                return true;
-            // Let the grid select the row under the pointer first.
-            tbl->viewport()->removeEventFilter(this);
-            QCoreApplication::sendEvent(tbl->viewport(), event);
-            tbl->viewport()->installEventFilter(this);
-            tblMouseClicked(2);
+        if (RowDoubleClick::handle(tbl, this, watched, event, [this] { tblMouseClicked(2); }))
             return true;
-        }
         break;
     default:
         break;
