@@ -69,23 +69,16 @@ void FormattedTextField::keyPressEvent(QKeyEvent* event) {
 void FormattedTextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The text stays as it is; selected, so that typing replaces it.
-    selectAll();
-    // A click that brings the focus would otherwise drop the selection again.
-    m_keepSelectionOnPress = event->reason() == Qt::MouseFocusReason;
+    m_select.focusIn(this, event);
 }
 
 void FormattedTextField::mousePressEvent(QMouseEvent* event) {
-    if (m_keepSelectionOnPress && event->button() == Qt::LeftButton) {
-        m_keepSelectionOnPress = false;
-        event->accept();
-        return;
-    }
-    m_keepSelectionOnPress = false;
-    QLineEdit::mousePressEvent(event);
+    if (!m_select.takesPress(event))
+        QLineEdit::mousePressEvent(event);
 }
 
 void FormattedTextField::focusOutEvent(QFocusEvent* event) {
-    m_keepSelectionOnPress = false;
+    m_select.reset();
     // The field's own context menu does not take the focus to another control.
     if (event->reason() != Qt::PopupFocusReason) {
         if (const std::optional<double> typed = readNumber(text()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/SelectOnEntry.h"
+
 #include <QLineEdit>
 #include <optional>
 
@@ -33,7 +35,7 @@ protected:
 
 private:
     double m_value = 0;
-    bool m_keepSelectionOnPress = false;
+    SelectOnEntry m_select;
 };
 
 } // namespace brevoria

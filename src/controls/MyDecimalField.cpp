@@ -15,23 +15,16 @@ MyDecimalField::MyDecimalField(QWidget* parent) : RoundedField(parent) {
 
 void MyDecimalField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    selectAll();
-    // A click that brings the focus would otherwise drop the selection again.
-    m_keepSelectionOnPress = event->reason() == Qt::MouseFocusReason;
+    m_select.focusIn(this, event);
 }
 
 void MyDecimalField::mousePressEvent(QMouseEvent* event) {
-    if (m_keepSelectionOnPress && event->button() == Qt::LeftButton) {
-        m_keepSelectionOnPress = false;
-        event->accept();
-        return;
-    }
-    m_keepSelectionOnPress = false;
-    QLineEdit::mousePressEvent(event);
+    if (!m_select.takesPress(event))
+        QLineEdit::mousePressEvent(event);
 }
 
 void MyDecimalField::focusOutEvent(QFocusEvent* event) {
-    m_keepSelectionOnPress = false;
+    m_select.reset();
     // The field's own context menu does not take the focus to another control.
     const bool rewrite = event->reason() != Qt::PopupFocusReason;
     if (rewrite)

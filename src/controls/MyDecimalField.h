@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/RoundedField.h"
+#include "controls/SelectOnEntry.h"
 
 namespace brevoria {
 
@@ -24,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool m_keepSelectionOnPress = false;
+    SelectOnEntry m_select;
 };
 
 } // namespace brevoria
