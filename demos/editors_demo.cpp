@@ -3,10 +3,8 @@
 //                               frmAddCustomer|frmAddItems> [INSERT | UPDATE <id>]
 // Without a mode the editor opens as the record list never opens it: nothing
 // is loaded and OK writes nothing.
+#include "DemoSetup.h"
 #include "base/DatabaseError.h"
-#include "base/PropertiesFile.h"
-#include "base/_var.h"
-#include "config/Theme.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"
@@ -14,11 +12,9 @@
 #include "editors/frmAddTax.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -42,8 +38,7 @@ using Factory = std::function<std::unique_ptr<QDialog>(QWidget*, const QString&,
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyleFactory::keys().contains(QStringLiteral("Fusion"), Qt::CaseInsensitive))
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    demo::useFusion(lcEditorsDemo());
 
     const std::map<QString, Factory> editors = {
         {QStringLiteral("frmAddTax"), &make<frmAddTax>},
@@ -66,17 +61,8 @@ int main(int argc, char* argv[]) {
     const int id = args.size() > 3 ? args.at(3).toInt() : 0;
 
     // The database of start.start, with its settings and theme when it exists.
-    if (const auto entries = PropertiesFile::read(_var::startFile());
-        entries && entries->contains(QStringLiteral("db")))
-        _var::psDatabase = entries->value(QStringLiteral("db"));
-    if (_var::psDatabase && QFileInfo(*_var::psDatabase).isFile()) {
-        _var::UcitajParametre();
-        try {
-            Theme().UcitajTheme();
-        } catch (const std::exception& e) {
-            qCCritical(lcEditorsDemo).noquote() << e.what();
-        }
-    }
+    demo::useStartDatabase();
+    demo::loadStoredLook(lcEditorsDemo(), true);
 
     QWidget owner;
     std::unique_ptr<QDialog> dialog = editor->second(&owner, action, id);

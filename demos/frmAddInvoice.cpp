@@ -3,16 +3,11 @@
 // lists are filled, the title stays "Invoice" and OK writes nothing.
 // Closing the editor ends the process.
 #include "documents/frmAddInvoice.h"
-#include "base/PropertiesFile.h"
-#include "base/_var.h"
-#include "config/Theme.h"
+#include "DemoSetup.h"
 #include "dialogs/DialogBase.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStyleFactory>
-#include <exception>
 
 using namespace brevoria;
 
@@ -22,20 +17,10 @@ Q_LOGGING_CATEGORY(lcDemo, "frmAddInvoice")
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyleFactory::keys().contains(QStringLiteral("Fusion"), Qt::CaseInsensitive))
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    demo::useFusion(lcDemo());
 
-    if (const auto entries = PropertiesFile::read(_var::startFile());
-        entries && entries->contains(QStringLiteral("db")))
-        _var::psDatabase = entries->value(QStringLiteral("db"));
-    if (_var::psDatabase && QFileInfo(*_var::psDatabase).isFile()) {
-        _var::UcitajParametre();
-        try {
-            Theme().UcitajTheme();
-        } catch (const std::exception& e) {
-            qCCritical(lcDemo).noquote() << e.what();
-        }
-    }
+    demo::useStartDatabase();
+    demo::loadStoredLook(lcDemo(), true);
 
     QWidget owner;
     frmAddInvoice dialog(&owner, true);

@@ -1,12 +1,10 @@
 // Opens the options dialog, the only way to reach it, on the database named
 // in "start.start"; closing it ends the program.
-#include "base/PropertiesFile.h"
-#include "base/_var.h"
+#include "DemoSetup.h"
 #include "settings/frmOptions.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QStyleFactory>
 
 using namespace brevoria;
 
@@ -16,14 +14,9 @@ Q_LOGGING_CATEGORY(lcFrmOptions, "frmOptions")
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (QStyleFactory::keys().contains(QStringLiteral("Fusion"), Qt::CaseInsensitive))
-        QApplication::setStyle(QStringLiteral("Fusion"));
-    else
-        qCCritical(lcFrmOptions).noquote() << "look not installed: Fusion";
+    demo::useFusion(lcFrmOptions());
 
-    if (const auto entries = PropertiesFile::read(_var::startFile());
-        entries && entries->contains(QStringLiteral("db")))
-        _var::psDatabase = entries->value(QStringLiteral("db"));
+    demo::useStartDatabase();
 
     QWidget owner; // never shown
     frmOptions dialog(&owner, true);
