@@ -1,5 +1,6 @@
 #include "ClassWideValues.h"
 #include "TestDatabase.h"
+#include "ThemeMarkers.h"
 
 #include "config/Theme.h"
 
@@ -16,17 +17,8 @@ const std::array<const char*, 7> kColumns{
     "pcHeaderBackground", "pcHeaderForeground",  "pcFormBackground",  "pcFormForeground",
     "pcButtonTopColor",   "pcButtonBottomColor", "pcButtonForeground"};
 
-// Distinct colours that no stored row holds, to see which ones a load replaced.
-QColor marker(int i) {
-    return QColor(10 + i, 20 + i, 30 + i);
-}
-
-void setMarkers() {
-    QList<QColor> markers;
-    for (int i = 0; i < 7; ++i)
-        markers << marker(i);
-    Theme::setColors(markers);
-}
+using test::marker;
+using test::setMarkers;
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "FieldForm.h"
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "controls/MyComboBox.h"
 #include "controls/MyDateField.h"
@@ -16,36 +18,11 @@ namespace {
 const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 const QLocale deDE(QLocale::German, QLocale::Germany);
 
-// Sets the default locale for one test and gives the previous one back.
-struct LocaleScope {
-    QLocale previous;
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-};
+using test::LocaleScope;
 
 // A form with a plain field before and after the field under test.
-struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QLineEdit* before = new QLineEdit(window.get());
-    QWidget* field;
-    QLineEdit* after = new QLineEdit(window.get());
-
-    explicit Form(QWidget* f) : field(f) {
-        field->setParent(window.get());
-        QWidget::setTabOrder(before, field);
-        QWidget::setTabOrder(field, after);
-        before->setGeometry(0, 0, 100, 24);
-        field->setGeometry(0, 30, 200, 24);
-        after->setGeometry(0, 60, 100, 24);
-        window->resize(220, 100);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void focus(QWidget* w) {
-        w->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), w);
-    }
+struct Form : test::FieldForm<> {
+    using FieldForm::FieldForm;
     // Moves the focus away and back, as the user would.
     void leave() { focus(after); }
 };

@@ -1,3 +1,5 @@
+#include "FieldForm.h"
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "controls/FormattedTextField.h"
 
@@ -13,34 +15,11 @@ namespace {
 const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 const QLocale deDE(QLocale::German, QLocale::Germany);
 
-struct LocaleScope {
-    QLocale previous;
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-};
+using test::LocaleScope;
 
 // The field between two plain fields, in a shown window.
-struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QLineEdit* before = new QLineEdit(window.get());
-    FormattedTextField* field = new FormattedTextField(window.get());
-    QLineEdit* after = new QLineEdit(window.get());
-
-    Form() {
-        QWidget::setTabOrder(before, field);
-        QWidget::setTabOrder(field, after);
-        before->setGeometry(0, 0, 100, 24);
-        field->setGeometry(0, 30, 200, 22);
-        after->setGeometry(0, 60, 100, 24);
-        window->resize(220, 100);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void focus(QWidget* w) {
-        w->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), w);
-    }
+struct Form : test::FieldForm<FormattedTextField> {
+    Form() : FieldForm(new FormattedTextField, 22) {}
 };
 
 } // namespace

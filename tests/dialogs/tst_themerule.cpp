@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "ThemeMarkers.h"
 #include "config/Theme.h"
 #include "controls/ColorPanel.h"
 #include "controls/PlatformColors.h"
@@ -13,17 +14,8 @@ using namespace brevoria;
 
 namespace {
 
-// Distinct colours that no stored row holds, to see which ones a load replaced.
-QColor marker(int i) {
-    return QColor(10 + i, 20 + i, 30 + i);
-}
-
-void setMarkers() {
-    QList<QColor> markers;
-    for (int i = 0; i < 7; ++i)
-        markers << marker(i);
-    Theme::setColors(markers);
-}
+using test::marker;
+using test::setMarkers;
 
 QColor textColour(QWidget* w, QPalette::ColorRole role) {
     return w->palette().color(role);
