@@ -15,6 +15,7 @@ std::map<QString, Shot>& registry() {
     return shots;
 }
 QDir g_out;
+test::TestDatabase* g_db = nullptr;
 } // namespace
 
 Registration::Registration(const QString& name, Shot shot) {
@@ -36,6 +37,10 @@ void save(QWidget* widget, const QString& name, QSize size) {
     QTextStream(stdout) << file << Qt::endl;
 }
 
+int insert(const QString& table, const QStringList& columns, const QStringList& values) {
+    return g_db->insert(table, columns, values);
+}
+
 int runAll(const QDir& out, const QString& filter) {
     g_out = out;
     for (const auto& [name, shot] : registry()) {
@@ -43,7 +48,9 @@ int runAll(const QDir& out, const QString& filter) {
             continue;
         // Every shot gets its own fresh fixture database.
         test::TestDatabase db;
+        g_db = &db;
         shot();
+        g_db = nullptr;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,9 @@ struct Registration {
 // unless it is shown already, paints it and writes <name>.png into the
 // output folder. The widget stays shown.
 void save(QWidget* widget, const QString& name, QSize size = {});
+
+// Inserts a row into the shot's fixture database; returns its ID.
+int insert(const QString& table, const QStringList& columns, const QStringList& values);
 
 int runAll(const QDir& out, const QString& filter);
 

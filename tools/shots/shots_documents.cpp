@@ -5,8 +5,6 @@
 #include "base/_var.h"
 #include "config/Theme.h"
 #include "controls/ColorTable.h"
-#include "db/_sql.h"
-#include "db/conn.h"
 #include "documents/frmAddInvoice.h"
 
 #include <QApplication>
@@ -19,11 +17,7 @@ using namespace brevoria;
 
 namespace {
 
-int insert(const QString& table, const QStringList& columns, const QStringList& values) {
-    _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-    return conn::VratiIntPolje(QStringLiteral("ID"),
-                               QStringLiteral("SELECT MAX(ID) AS ID FROM ") + table);
-}
+using shots::insert;
 
 // Customers, products and an offer of three lines; returns the offer's ID.
 int seed() {

@@ -6,7 +6,6 @@
 #include "config/Theme.h"
 #include "db/SqlConnection.h"
 #include "db/_sql.h"
-#include "db/conn.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"
@@ -19,11 +18,7 @@ using namespace brevoria;
 
 namespace {
 
-int insert(const QString& table, const QStringList& columns, const QStringList& values) {
-    _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-    return conn::VratiIntPolje(QStringLiteral("ID"),
-                               QStringLiteral("SELECT MAX(ID) AS ID FROM ") + table);
-}
+using shots::insert;
 
 // A light theme stored in row 1, unlike the new database's dark one.
 void storeLightTheme() {
