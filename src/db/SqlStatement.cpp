@@ -39,6 +39,9 @@ SqlStatement::SqlStatement(SqlConnection& connection, const QString& sql)
         }
         tail = next;
     }
+    m_parameters = sqlite3_bind_parameter_count(m_stmt);
+    m_bound.fill(false, m_parameters);
+    m_unbound = m_parameters;
 }
 
 SqlStatement::~SqlStatement() {
@@ -46,34 +49,52 @@ SqlStatement::~SqlStatement() {
 }
 
 void SqlStatement::bindTexts(const QStringList& values, int firstIndex) {
-    const int count = sqlite3_bind_parameter_count(m_stmt);
     for (int i = 0; i < values.size(); ++i) {
         const int index = firstIndex + i;
-        if (index > count)
+        if (index > m_parameters)
             throw DatabaseError(
                 QStringLiteral(
                     "Parameter index out of range (%1 > number of parameters, which is %2).")
                     .arg(index)
-                    .arg(count));
+                    .arg(m_parameters));
         // Always text, never NULL: an empty field is stored as an empty text.
-        const QByteArray utf8 = values[i].toUtf8();
-        const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData() ? utf8.constData() : "",
-                                         int(utf8.size()), SQLITE_TRANSIENT);
+        // Plain ASCII (numbers, most names) is its own UTF-8: copied on the
+        // stack instead of a new array per value.
+        const QString& value = values[i];
+        char ascii[128];
+        const qsizetype size = value.size();
+        bool plain = size <= qsizetype(sizeof ascii);
+        for (qsizetype k = 0; plain && k < size; ++k) {
+            const char16_t c = value[k].unicode();
+            plain = c < 0x80;
+            ascii[k] = char(c);
+        }
+        int rc;
+        if (plain) {
+            rc = sqlite3_bind_text(m_stmt, index, ascii, int(size), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray utf8 = value.toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, utf8.constData() ? utf8.constData() : "",
+                                   int(utf8.size()), SQLITE_TRANSIENT);
+        }
         if (rc != SQLITE_OK)
             throw DatabaseError(m_connection.lastError());
-        m_boundUpTo = qMax(m_boundUpTo, index);
+        if (!m_bound[index - 1]) { // index >= 1: the engine refused any other
+            m_bound[index - 1] = true;
+            --m_unbound;
+        }
     }
 }
 
 bool SqlStatement::next() {
-    // A placeholder left without a value would silently be NULL.
+    // A placeholder left without a value would silently be NULL, or after
+    // a reset the previous row's value.
     if (!m_stepped) {
-        const int count = sqlite3_bind_parameter_count(m_stmt);
-        if (m_boundUpTo < count)
+        if (m_unbound > 0)
             throw DatabaseError(
                 QStringLiteral("Missing parameter values (%1 given, the statement has %2).")
-                    .arg(m_boundUpTo)
-                    .arg(count));
+                    .arg(m_parameters - m_unbound)
+                    .arg(m_parameters));
         m_stepped = true;
     }
     const int rc = sqlite3_step(m_stmt);
@@ -91,8 +112,10 @@ void SqlStatement::run() {
 
 void SqlStatement::reset() {
     sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    m_boundUpTo = 0;
+    // The bindings stay: clearing them would free every value's buffer
+    // only for the next row's binding to allocate it again.
+    m_bound.fill(false);
+    m_unbound = m_parameters;
     m_stepped = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,7 +30,9 @@ public:
     bool next();
     // Runs a statement without result rows to its end.
     void run();
-    // Makes the statement ready to run again: no values bound, not stepped.
+    // Makes the statement ready to run again: not stepped, and every
+    // placeholder must be given a value again before the next step (the
+    // earlier values are kept by the engine for reuse, never run again).
     void reset();
 
     int columnCount() const;
@@ -47,7 +50,9 @@ public:
 private:
     SqlConnection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
-    int m_boundUpTo = 0; // highest parameter index given a value
+    int m_parameters = 0; // placeholders in the statement
+    QList<bool> m_bound;  // given a value since preparing or the last reset
+    int m_unbound = 0;    // placeholders still without a value
     bool m_stepped = false;
 };
 

@@ -26,12 +26,19 @@ SqlTransaction::~SqlTransaction() {
 void SqlTransaction::exec(const QString& statement, const QStringList& values) {
     if (!m_open)
         throw DatabaseError(QStringLiteral("The transaction has ended"));
+    SqlStatement& prepared = prepare(statement);
+    prepared.reset();
+    prepared.bindTexts(values);
+    prepared.run();
+}
+
+SqlStatement& SqlTransaction::prepare(const QString& statement) {
+    if (!m_open)
+        throw DatabaseError(QStringLiteral("The transaction has ended"));
     std::unique_ptr<SqlStatement>& prepared = m_prepared[statement];
     if (!prepared)
         prepared = std::make_unique<SqlStatement>(m_db, statement);
-    prepared->reset();
-    prepared->bindTexts(values);
-    prepared->run();
+    return *prepared;
 }
 
 void SqlTransaction::InesrtUpdateData(const QString& table, const QStringList& columns,

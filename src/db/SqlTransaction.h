@@ -28,6 +28,11 @@ public:
     // Runs one statement without result rows; throws DatabaseError. A
     // statement text met again reuses its prepared statement.
     void exec(const QString& statement, const QStringList& values = {});
+    // The statement prepared for this text on the transaction's connection,
+    // prepared on first use, valid until the transaction object goes: for
+    // running one statement over many rows (reset, bind, run) without
+    // looking it up each time. Throws DatabaseError.
+    SqlStatement& prepare(const QString& statement);
     // The statement builder's INSERT or UPDATE of one row (see _sql).
     void InesrtUpdateData(const QString& table, const QStringList& columns,
                           const QStringList& values, const QString& action,

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
 #include "base/_var.h"
+#include "db/SqlStatement.h"
 #include "db/SqlTransaction.h"
 #include "db/_sql.h"
 
@@ -17,6 +18,7 @@ private slots:
     void endWithoutCommitKeepsNothing();
     void lastInsertIdIsThisInsert();
     void otherActionWritesNothing();
+    void preparedStatementRunsRowByRow();
 };
 
 void tst_sqltransaction::commitKeepsEveryWrite() {
@@ -88,6 +90,36 @@ void tst_sqltransaction::otherActionWritesNothing() {
     QVERIFY(s);
     QCOMPARE(s->text, QStringLiteral("UPDATE T SET A = ?,B = ?  WHERE ID = ?"));
     QCOMPARE(s->values, QStringList({"1", "2", "7"}));
+}
+
+void tst_sqltransaction::preparedStatementRunsRowByRow() {
+    test::TestDatabase db;
+    {
+        SqlTransaction t;
+        SqlStatement& insert = t.prepare("INSERT INTO PaymentMethods (Name, Active) VALUES (?, ?)");
+        QCOMPARE(&t.prepare("INSERT INTO PaymentMethods (Name, Active) VALUES (?, ?)"), &insert);
+        insert.bindTexts({QString::fromUtf8("Überweisung"), "1"});
+        insert.run();
+        insert.reset();
+        insert.bindTexts({"", "0"});
+        insert.run();
+        // After a reset the previous row's values are never run again: a
+        // placeholder left out refuses, wherever it is.
+        insert.reset();
+        insert.bindTexts({"1"}, 2);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, insert.run());
+        insert.reset();
+        insert.bindTexts({"left"});
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, insert.run());
+        t.commit();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t.prepare("SELECT 1"));
+    }
+    QCOMPARE(db.count("SELECT COUNT(*) FROM PaymentMethods"), 5);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Name = 'Überweisung' AND "
+                      "Active = 1"),
+             1);
+    // An empty value is an empty text, not NULL.
+    QCOMPARE(db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Name = '' AND Active = 0"), 1);
 }
 
 QTEST_MAIN(tst_sqltransaction)
