@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <charconv>
 #include <cmath>
@@ -45,38 +46,51 @@ int selectedModelRow(QTableView* grid) {
 } // namespace
 
 double func::StrinToDouble(const QString& text) {
-    const QLocale locale;
+    return StrinToDouble(text, QLocale());
+}
+
+double func::StrinToDouble(const QString& text, const QLocale& locale) {
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
     const QString minus = locale.negativeSign();
+    const QStringView view(text);
+    // Whether the symbol stands at i; nearly always a single character.
+    const auto symbolAt = [view](qsizetype i, const QString& symbol) {
+        if (symbol.size() == 1)
+            return i < view.size() && view[i] == symbol[0];
+        return view.mid(i).startsWith(symbol);
+    };
 
-    QByteArray number; // canonical "-123.45" for an exact parse
+    // Canonical "-123.45" for an exact parse; on the stack for the usual
+    // short cell texts, as a save reads ten of them per line.
+    QVarLengthArray<char, 64> number;
     qsizetype i = 0;
-    if (!minus.isEmpty() && text.startsWith(minus)) {
-        number += '-';
+    if (!minus.isEmpty() && symbolAt(0, minus)) {
+        number.append('-');
         i += minus.size();
     }
     bool digits = false;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
+    while (i < view.size()) {
+        const QChar c = view[i];
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            number += char(c.unicode());
+            number.append(char(c.unicode()));
             digits = true;
             ++i;
-        } else if (digits && !group.isEmpty() && QStringView(text).mid(i).startsWith(group)) {
+        } else if (digits && !group.isEmpty() && symbolAt(i, group)) {
             i += group.size();
         } else {
             break;
         }
     }
-    if (!decimal.isEmpty() && QStringView(text).mid(i).startsWith(decimal)) {
+    if (!decimal.isEmpty() && symbolAt(i, decimal)) {
         const qsizetype fractionStart = i + decimal.size();
         qsizetype j = fractionStart;
-        while (j < text.size() && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9'))
+        while (j < view.size() && view[j] >= QLatin1Char('0') && view[j] <= QLatin1Char('9'))
             ++j;
         if (j > fractionStart) {
-            number += '.';
-            number += text.mid(fractionStart, j - fractionStart).toLatin1();
+            number.append('.');
+            for (qsizetype k = fractionStart; k < j; ++k)
+                number.append(char(view[k].unicode()));
             digits = true;
         }
     }
@@ -90,9 +104,9 @@ double func::StrinToDouble(const QString& text) {
         std::from_chars(number.constData(), number.constData() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too small for a double is as good as 0; too large has no value.
-        const qsizetype point = number.indexOf('.');
-        const QByteArray whole = point < 0 ? number : number.left(point);
-        if (whole.count('0') + whole.count('-') == whole.size())
+        const std::string_view canonical(number.constData(), size_t(number.size()));
+        const std::string_view whole = canonical.substr(0, canonical.find('.'));
+        if (whole.find_first_not_of("-0") == std::string_view::npos)
             return 0.0;
         value = HUGE_VAL;
     }

@@ -25,6 +25,8 @@ public:
     // Leading number of the text in the locale's format; 0 (logged) when
     // the text does not begin with a number.
     static double StrinToDouble(const QString& text);
+    // The same in the given locale: for reading many cells with one locale.
+    static double StrinToDouble(const QString& text, const QLocale& locale);
     // The number read by StrinToDouble as pattern text ("0.00": no grouping).
     static QString VratiFormatDecimal(const QString& text);
     // Decimal integer with optional sign; an absent text is 0. Throws
