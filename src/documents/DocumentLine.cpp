@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace brevoria {
@@ -29,11 +31,54 @@ DocumentLine::Amounts DocumentLine::compute(const QString& quantity, const QStri
     return compute(q, p, d, t);
 }
 
+namespace {
+// The text of a value that is the double nearest to a whole number of
+// hundredths (what two-decimal fields hold), written from that number:
+// below 1e13 it has at most 15 digits, so no shorter text reads back as
+// the same double and it is the shortest text. nullptr for other values.
+char* centsText(double value, char* out) {
+    const double scaled = value * 100;
+    if (!(std::fabs(scaled) < 1e15))
+        return nullptr;
+    const long long cents = std::llround(scaled);
+    if (double(cents) / 100 != value)
+        return nullptr;
+    if (cents < 0)
+        *out++ = '-';
+    const unsigned long long magnitude = cents < 0 ? 0ULL - cents : cents;
+    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
+    *out++ = '.';
+    const unsigned fraction = unsigned(magnitude % 100);
+    *out++ = char('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        *out++ = char('0' + fraction % 10);
+    return out;
+}
+} // namespace
+
 QString DocumentLine::plainNumber(double value) {
     if (!std::isfinite(value))
         return QStringLiteral("0.0");
     if (value == 0)
         value = 0; // no "-0.0"
+    // A save writes ten of these per line: written straight into a buffer.
+    char buffer[400]; // room for the smallest double's digits and ".0"
+    if (const char* end = centsText(value, buffer))
+        return QString::fromLatin1(buffer, end - buffer);
+    if (std::fabs(value) < 1e15) {
+        // Below 1e15 the shortest fixed text is the same as Qt's; above it
+        // the two pad their digits differently.
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::fixed);
+        if (result.ec == std::errc()) {
+            char* end = result.ptr;
+            if (std::find(buffer, end, '.') == end) {
+                *end++ = '.';
+                *end++ = '0';
+            }
+            return QString::fromLatin1(buffer, end - buffer);
+        }
+    }
     QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
@@ -69,9 +114,13 @@ const QStringList& DocumentLine::columns() {
 }
 
 QStringList DocumentLine::values(const QString& headerId, const QVector<QVariant>& cells) {
-    const auto cell = [&cells](int index) { return cells.value(index).toString(); };
-    const auto number = [&cell](int index) {
-        return plainNumber(func::StrinToDouble(cell(index)));
+    // Read in place and in one locale: a save runs this for every line.
+    const auto cell = [&cells](int index) {
+        return index < cells.size() ? cells.at(index).toString() : QString();
+    };
+    const QLocale locale;
+    const auto number = [&cell, &locale](int index) {
+        return plainNumber(func::StrinToDouble(cell(index), locale));
     };
     return {headerId,      cell(No),       cell(IDProduct), cell(Product), number(Quantity),
             number(Price), number(Amount), number(DiscP),   number(Disc),  number(SubTotal),

@@ -1,7 +1,9 @@
 #include "documents/DocumentStore.h"
 
 #include "base/DatabaseError.h"
+#include "db/SqlStatement.h"
 #include "db/SqlTransaction.h"
+#include "db/_sql.h"
 #include "documents/DocumentLine.h"
 
 namespace brevoria {
@@ -39,13 +41,28 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
                                  action, kCondition, {QString::number(id)});
     const qint64 headerId = insert ? transaction.lastInsertId() : id;
     const QString headerText = QString::number(headerId);
+    // Each of the two line statements is built and prepared once per save;
+    // every line then only binds its values, as the builder binds them:
+    // the columns' values, then the condition's.
+    SqlStatement* insertLine = nullptr;
+    SqlStatement* updateLine = nullptr;
     for (const QVector<QVariant>& line : lines) {
         const QString lineId = line.value(DocumentLine::ID).toString();
         const bool newLine = lineId == QLatin1String("0");
-        transaction.InesrtUpdateData(QStringLiteral("InvoicesS"), DocumentLine::columns(),
-                                     DocumentLine::values(headerText, line),
-                                     newLine ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"),
-                                     kCondition, {lineId});
+        const QStringList values = DocumentLine::values(headerText, line);
+        SqlStatement*& statement = newLine ? insertLine : updateLine;
+        if (!statement) {
+            const auto built =
+                _sql::insertUpdate(QStringLiteral("InvoicesS"), DocumentLine::columns(), values,
+                                   newLine ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"),
+                                   kCondition, {lineId});
+            statement = &transaction.prepare(built->text);
+        }
+        statement->reset();
+        statement->bindTexts(values);
+        if (!newLine)
+            statement->bindTexts({lineId}, int(values.size()) + 1);
+        statement->run();
     }
     transaction.commit();
     return headerId;

@@ -112,6 +112,16 @@ void tst_documentline::plainNumber_data() {
     QTest::newRow("small, no exponent") << 0.0001 << "0.0001";
     QTest::newRow("large, no exponent") << 1e16 << "10000000000000000.0";
     QTest::newRow("every digit") << 1234567.125 << "1234567.125";
+    QTest::newRow("cents") << 0.07 << "0.07";
+    QTest::newRow("negative cents") << -0.05 << "-0.05";
+    QTest::newRow("large amount") << 99999999999.99 << "99999999999.99";
+    QTest::newRow("computed sum") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("near a cent") << 2.0000000001 << "2.0000000001";
+    QTest::newRow("below 1e15") << 999999999999999.9 << "999999999999999.9";
+    QTest::newRow("above 1e15, shortest digits")
+        << 1.8194699620045245e18 << "1819469962004524500.0";
+    QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min()
+                              << "0." + QString(323, QLatin1Char('0')) + "5";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "0.0";
 }
 
