@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace brevoria {
 
@@ -19,11 +21,36 @@ QPaintDevice* pointDevice() {
     }();
     return &device;
 }
+// Column shares that add up to more than 100 % (the line table of an invoice
+// asks for 120 %) are scaled down together, as a browser does; Qt would give
+// the first columns their full share and squeeze the last ones to one letter.
+void fitColumnShares(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            QList<QTextLength> widths = format.columnWidthConstraints();
+            qreal total = 0;
+            for (const QTextLength& width : widths)
+                if (width.type() == QTextLength::PercentageLength)
+                    total += width.rawValue();
+            if (total > 100) {
+                for (QTextLength& width : widths)
+                    if (width.type() == QTextLength::PercentageLength)
+                        width = QTextLength(QTextLength::PercentageLength,
+                                            width.rawValue() * 100 / total);
+                format.setColumnWidthConstraints(widths);
+                table->setFormat(format);
+            }
+        }
+        fitColumnShares(child);
+    }
+}
 } // namespace
 
 HtmlView::HtmlView(const QString& html, QObject* parent) : QTextDocument(parent), m_html(html) {
     prepare(*this);
     setHtml(layoutText(html));
+    fitColumnShares(rootFrame());
 }
 
 void HtmlView::prepare(QTextDocument& document) {
@@ -33,6 +60,9 @@ void HtmlView::prepare(QTextDocument& document) {
     font.setStyleHint(QFont::Serif);
     font.setPointSize(12);
     document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
 }
 
 const QString& HtmlView::layoutStyleSheet() {

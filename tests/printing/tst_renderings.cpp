@@ -6,12 +6,17 @@
 #include "controls/ColorTable.h"
 #include "db/ColumnWidths.h"
 #include "db/conn.h"
+#include "printing/HtmlView.h"
 #include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
 #include "printing/PR.h"
+#include "printing/Paper.h"
 #include "printing/rpt.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 using namespace brevoria;
@@ -90,6 +95,8 @@ private slots:
     void offerAndOtherKindsTitle_data();
     void offerAndOtherKindsTitle();
     void documentWithoutLines();
+    void lineTableCellsStayOnOneLine_data();
+    void lineTableCellsStayOnOneLine();
     void failedReadOpensNoWindow_data();
     void failedReadOpensNoWindow();
     void eachPrintOpensItsOwnPreview();
@@ -191,6 +198,41 @@ void tst_renderings::documentWithoutLines() {
     QVERIFY(Invoice3::lsTaxesNames.isEmpty());
     for (const char* total : {"<h3>0.00 $</h3>", "<h2>0.00 $</h2>"})
         QVERIFY(html.contains(right(QString::fromLatin1(total))));
+}
+
+void tst_renderings::lineTableCellsStayOnOneLine_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Letter") << "Letter";
+    QTest::newRow("A4") << "A4";
+}
+
+// The line table asks for column shares of 120 % in all; laid out on the page
+// (30-point margins) no title or amount may break inside a word.
+void tst_renderings::lineTableCellsStayOnOneLine() {
+    QFETCH(QString, format);
+    Invoice doc;
+    HtmlView view(Invoice3::html(doc.id, 1));
+    view.setTextWidth(Paper::forFormat(format).width - 60);
+    QTextTable* lines = nullptr;
+    for (QTextFrame* frame : view.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->columns() == 6)
+            lines = table;
+    QVERIFY(lines);
+    QCOMPARE(lines->rows(), 4);
+    QVERIFY(view.documentLayout()->frameBoundingRect(lines).right() <= view.textWidth() + 0.5);
+    for (int row = 0; row < lines->rows(); ++row)
+        for (int column = 0; column < 6; ++column) {
+            const QTextTableCell cell = lines->cellAt(row, column);
+            int lineCount = 0;
+            for (QTextBlock block = cell.firstCursorPosition().block();
+                 block.isValid() && block.position() <= cell.lastCursorPosition().position();
+                 block = block.next())
+                lineCount += block.text().trimmed().isEmpty() ? 0 : block.layout()->lineCount();
+            QVERIFY2(lineCount == 1, qPrintable(QStringLiteral("row %1, column %2: %3 lines")
+                                                    .arg(row)
+                                                    .arg(column)
+                                                    .arg(lineCount)));
+        }
 }
 
 void tst_renderings::failedReadOpensNoWindow_data() {
