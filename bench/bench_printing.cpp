@@ -1,13 +1,16 @@
 // Cost of building the print preview of a long invoice (laying out the copy,
 // page ends, page shapes, page panels) against Qt's own QTextDocument::print
 // of the same document into a PDF-format printer at the same resolution and
-// page size. Counters of the preview: pages, and the time per page.
+// page size. Counters of the preview: pages, and the time per page. Beside
+// them: the copy laid out alone (the floor under the preview) and the page
+// ends and shapes alone.
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "db/_sql.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
+#include "printing/Pagination.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -66,6 +69,31 @@ void BM_PreviewBuild(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The floor under the preview build: copying the document and laying the
+// copy out once at the printable width, as the preview does.
+void BM_CopyLayout(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    for (auto _ : state) {
+        std::unique_ptr<QTextDocument> copy(view.clone());
+        copy->setPageSize(QSizeF(0, 0));
+        HtmlView::prepare(*copy);
+        copy->setTextWidth(612 - 60);
+        benchmark::DoNotOptimize(copy->size());
+    }
+}
+
+// Page ends and page shapes alone, on a copy laid out beforehand.
+void BM_Pagination(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    std::unique_ptr<QTextDocument> copy(view.clone());
+    HtmlView::prepare(*copy);
+    copy->setTextWidth(612 - 60);
+    for (auto _ : state) {
+        const Pagination pagination(copy.get(), 612, 612 - 60, 792 - 85);
+        benchmark::DoNotOptimize(pagination.calculatePageInfo());
+    }
+}
+
 void BM_QtPrint(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
     QTemporaryDir dir;
@@ -86,6 +114,8 @@ void BM_QtPrint(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPrint)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

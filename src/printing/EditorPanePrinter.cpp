@@ -29,6 +29,10 @@ EditorPanePrinter::~EditorPanePrinter() = default;
 void EditorPanePrinter::initData(const QTextDocument& view, const Paper& paperIn,
                                  PageMargins& marginsIn) {
     sourcePane = view.clone(this);
+    // Laid out once, at the printable width: while the copy has a null page
+    // size, neither its new layout nor the font set on it lays it out (each
+    // would be a whole pass over a long table).
+    sourcePane->setPageSize(QSizeF(0, 0));
     HtmlView::prepare(*sourcePane);
     paper = paperIn;
     margins = marginsIn;

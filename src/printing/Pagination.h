@@ -14,6 +14,12 @@ namespace brevoria {
 // the top of a line that would cross its bottom edge, so that line stands
 // whole at the top of the next page. The document must already be laid out
 // at the printable width; nothing here changes it.
+//
+// The page ends and shapes come from one list of every line's rectangle,
+// gathered once: a probe line only needs the lines that cross it. The
+// hit test per x across the page (the reference* functions) gives the same
+// results point by point; it stays as the yardstick, and as the fallback for
+// a line the hit test does not confirm.
 class Pagination {
 public:
     struct Page {
@@ -43,13 +49,28 @@ public:
     // gives one page holding the whole document.
     QList<Page> calculatePageInfo() const;
 
+    // The same three from one hit test per x along each probe line.
+    int referenceEndPageY(int start) const;
+    QRegion referencePageShape(int pageStartY, int width, int height) const;
+    QList<Page> referencePageInfo() const;
+
 private:
+    // The lines whose rectangle the edge runs through (strictly inside), each
+    // confirmed by a hit test at x in [1, xLimit - 1] and y = edge; none when
+    // a line cannot be confirmed.
+    std::optional<QList<QRect>> crossingLines(int edge, int xLimit) const;
+    QRegion referenceCut(QRegion shape, int edge, int pageStartY, int width) const;
+    template <typename EndY, typename Shape> QList<Page> paginate(EndY endY, Shape shape) const;
+
     const QTextDocument* m_document;
     int m_pageWidth;
     int m_width;
     int m_height;
     int m_documentHeight;
     QRect m_root;
+    // Every line's rectangle as leafAt gives it, ordered by top.
+    QList<QRect> m_lines;
+    int m_tallestLine = 0;
 };
 
 } // namespace brevoria

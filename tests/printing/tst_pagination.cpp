@@ -1,5 +1,9 @@
+#include "TestDatabase.h"
+#include "base/_var.h"
+#include "db/_sql.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
+#include "printing/Invoice3.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
 
@@ -68,6 +72,47 @@ struct Printer {
     }
 };
 
+// A rendered invoice with the given number of lines.
+QString invoice(int lines) {
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    const auto insert = [](const QString& table, const QStringList& columns,
+                           const QStringList& values) {
+        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+    };
+    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
+    insert("InvoicesZ",
+           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
+           {"T-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    for (int i = 1; i <= lines; ++i)
+        insert("InvoicesS",
+               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
+                "Active"},
+               {"1", QString::number(i),
+                i % 5 ? QStringLiteral("Product %1").arg(i)
+                      : QStringLiteral("Product %1 with a name long enough to wrap over more "
+                                       "than one line of its cell")
+                            .arg(i),
+                "2", "12.5", "0", "25", "6.25", i % 3 ? "25" : "10", "1"});
+    return Invoice3::html(1, 1);
+}
+
+// Pages of the fast pass and of the per-x scan side by side; shapes compare
+// as point sets. Counts the pages that leave some line out.
+void compareWithPerXScan(const Pagination& pagination, int width, int height, int& cutPages) {
+    const QList<Pagination::Page> fast = pagination.calculatePageInfo();
+    const QList<Pagination::Page> reference = pagination.referencePageInfo();
+    QCOMPARE(fast.size(), reference.size());
+    for (int i = 0; i < fast.size(); ++i) {
+        QCOMPARE(fast[i].startY, reference[i].startY);
+        QCOMPARE(fast[i].endY, reference[i].endY);
+        QVERIFY2((fast[i].shape ^ reference[i].shape).isEmpty(),
+                 qPrintable(QStringLiteral("page %1 of height %2").arg(i).arg(height)));
+        if (reference[i].shape != QRegion(0, 0, width, height))
+            ++cutPages;
+    }
+}
+
 // Non-white pixels in the area of an image.
 int inked(const QImage& image, const QRect& area) {
     int count = 0;
@@ -98,6 +143,11 @@ private slots:
     void captionsAndLabels();
     void noSuchPage();
     void sourceChangesDoNotReachThePages();
+    void sameAsThePerXScan_data();
+    void sameAsThePerXScan();
+
+private:
+    QTemporaryDir pictures;
 };
 
 void tst_pagination::exactlyOnePageTall() {
@@ -291,6 +341,98 @@ void tst_pagination::sourceChangesDoNotReachThePages() {
     QCOMPARE(p.printer.getNumberOfPages(), n);
     QCOMPARE(p.printer.document()->toPlainText(), text);
     QVERIFY(inked(p.page(n - 1), QRect(kMargin, kMargin, kWidth, 20)) > 0);
+}
+
+void tst_pagination::sameAsThePerXScan_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<QList<int>>("heights");
+    // Every probe start from 0 in these steps is compared too (0: none).
+    QTest::addColumn<int>("startStep");
+    const QList<int> small = {20, 37, 64, 101, 150, 200, 215, 250};
+    QTest::newRow("paragraphs") << paragraphs(40) << kPaperWidth << small << 3;
+    QTest::newRow("twelve paragraphs")
+        << paragraphs(12) << kPaperWidth
+        << QList<int>{documentHeight(paragraphs(12)), documentHeight(paragraphs(12)) - 1,
+                      lineRects(*laidOut(paragraphs(12))).last().bottom() - 1}
+        << 0;
+    QString wrapping = QStringLiteral("<table border=\"1\" width=\"100%\">");
+    for (int i = 0; i < 30; ++i)
+        wrapping += QStringLiteral("<tr><td>%1</td><td>Row %1 with a longer text that wraps over "
+                                   "the cell</td></tr>")
+                        .arg(i);
+    wrapping += QStringLiteral("</table>");
+    QTest::newRow("rows crossing the page end") << wrapping << kPaperWidth << small << 5;
+    // Cells of different heights side by side, aligned to top, middle and
+    // bottom, some empty, one holding a table of its own.
+    QString uneven = paragraphs(2) + QStringLiteral("<table border=\"1\" width=\"100%\">");
+    const QString aligns[] = {QStringLiteral("top"), QStringLiteral("middle"),
+                              QStringLiteral("bottom")};
+    for (int i = 0; i < 16; ++i)
+        uneven +=
+            QStringLiteral("<tr><td valign=\"%1\">%2</td><td><span "
+                           "style=\"font-size:%3pt\">Tall %2</span></td><td>%4</td>"
+                           "<td>%5</td></tr>")
+                .arg(aligns[i % 3])
+                .arg(i)
+                .arg(10 + (i * 7) % 40)
+                .arg(i % 4 ? QStringLiteral("one two three four five six seven eight") : QString())
+                .arg(i % 5 ? QString::number(i)
+                           : QStringLiteral("<table border=\"1\"><tr><td>in</td></tr>"
+                                            "<tr><td>side</td></tr></table>"));
+    uneven += QStringLiteral("</table>") + paragraphs(3);
+    QTest::newRow("cells of different heights")
+        << uneven << kPaperWidth << QList<int>{37, 64, 101, 215} << 19;
+    QTest::newRow("short cell beside a tall one")
+        << paragraphs(2) +
+               QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
+                              "style=\"font-size:60pt\">Tall</span></td><td "
+                              "valign=\"top\">short</td></tr></table>") +
+               paragraphs(2)
+        << kPaperWidth << QList<int>{40, 60, 80, 90, 100, 120} << 1;
+    const QString file = pictures.filePath(QStringLiteral("tall.png"));
+    QImage picture(40, 600, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.save(file);
+    QTest::newRow("picture taller than the page")
+        << paragraphs(3) + QStringLiteral("<p>Before <img src='file:%1'> after</p>").arg(file) +
+               paragraphs(6)
+        << kPaperWidth << QList<int>{60, 150, 300, 449, 451} << 4;
+    QTest::newRow("headings and a list")
+        << QStringLiteral("<h1>Title</h1><p>Text</p><h2>Part</h2><ul><li>one</li><li>two "
+                          "that runs over the end of its line and wraps</li></ul><h3>End</h3>") +
+               paragraphs(10)
+        << kPaperWidth << small << 2;
+    QTest::newRow("long invoice") << invoice(150) << 612 << QList<int>{707, 451, 300} << 0;
+}
+
+void tst_pagination::sameAsThePerXScan() {
+    QFETCH(QString, html);
+    QFETCH(int, pageWidth);
+    QFETCH(QList<int>, heights);
+    QFETCH(int, startStep);
+    const int width = pageWidth - 2 * kMargin;
+    const auto document = laidOut(html, width);
+    int cutPages = 0;
+    for (const int height : heights) {
+        const Pagination pagination(document.get(), pageWidth, width, height);
+        compareWithPerXScan(pagination, width, height, cutPages);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Lines crossing page edges are what the two must agree on.
+    QVERIFY(cutPages > 0);
+    if (startStep <= 0)
+        return;
+    // Page ends and shapes from any start, not only the ones the pages reach.
+    const int height = heights.first();
+    const Pagination pagination(document.get(), pageWidth, width, height);
+    for (int start = 0; start < pagination.documentHeight(); start += startStep) {
+        QCOMPARE(pagination.getEndPageY(start), pagination.referenceEndPageY(start));
+        const QRegion fast = pagination.getPageShape(start, width, height);
+        const QRegion reference = pagination.referencePageShape(start, width, height);
+        QVERIFY2((fast ^ reference).isEmpty(), qPrintable(QString::number(start)));
+    }
 }
 
 QTEST_MAIN(tst_pagination)
