@@ -8,12 +8,15 @@
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
 #include "printing/PR.h"
+#include "printing/PreviewDialog.h"
+#include "printing/PrintApp.h"
 #include "printing/rpt.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTabWidget>
 
 using namespace brevoria;
 
@@ -88,6 +91,22 @@ const shots::Registration list("preview-list", [] {
     for (const QStringList& r : rows)
         func::DodajRedUTablicu(&grid, {r[0], r[1], r[2], r[3], r[4], r[5]});
     preview(rpt::html(&grid, QStringLiteral("List of Products")), "preview-list");
+});
+
+// The printing demo: its window on the sample page and on the page's source,
+// and its preview window.
+const shots::Registration printApp("printapp", [] {
+    PrintApp window;
+    shots::save(&window, "printapp");
+    window.tab->setCurrentIndex(1);
+    shots::save(&window, "printapp-source");
+});
+
+const shots::Registration printAppPreview("printapp-preview", [] {
+    const HtmlView page(PrintApp::samplePage());
+    PreviewDialog window(nullptr, page);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    shots::save(&window, "printapp-preview");
 });
 
 } // namespace
