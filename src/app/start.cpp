@@ -256,7 +256,8 @@ void start::initComponents() {
 
     pnlContents = new QWidget(this);
     pnlContents->setObjectName(QStringLiteral("pnlContents"));
-    WidgetColor::setBackground(pnlContents, kContents);
+    // The window's own background (the same colour) shows through: a fill of
+    // its own would paint the largest area of the window twice.
     pnlContents->setMinimumSize(0, 0);
     auto* contentsLayout = new QVBoxLayout(pnlContents);
     contentsLayout->setContentsMargins(0, 0, 0, 0);

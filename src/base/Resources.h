@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace brevoria {
 
@@ -13,6 +14,9 @@ class Resources {
 public:
     // Registers the pictures once; later calls do nothing.
     static void load();
+    // Decodes the named pictures now, on any thread; pixmap() and icon()
+    // then start from the decoded picture instead of reading it again.
+    static void preload(const QStringList& names);
     static QPixmap pixmap(const QString& name);
     static QIcon icon(const QString& name);
     // ":/icons/<name>"

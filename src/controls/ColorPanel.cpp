@@ -14,6 +14,12 @@ void ColorPanel::paintEvent(QPaintEvent* /*event*/) {
     PlatformColors::setRenderHint(painter);
     const int w = width();
     const int h = height() / 2;
+    if (color1 == color2 && color2 == color3) {
+        // A gradient between equal stops is that colour throughout; a plain
+        // fill gives the same pixels without shading each one.
+        painter.fillRect(QRect(0, 0, w, 2 * h), color1);
+        return;
+    }
     // Two bands of h rows each: with an odd height the last row stays the
     // parent's, as the panel has always been drawn.
     QLinearGradient upper(0, 0, 0, h);
