@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
 
     // Binds the values in order to the placeholders, always as text.
     void bindTexts(const QStringList& values, int firstIndex = 1);
+    // Binds one value as text to placeholder index (from 1); an empty view
+    // is an empty text, never NULL.
+    void bindText(int index, QAnyStringView value);
     // Steps once; true while a row is available. Throws DatabaseError, also
     // before the first step when a placeholder has no value.
     bool next();
