@@ -45,14 +45,18 @@ int selectedModelRow(QTableView* grid) {
 }
 } // namespace
 
-double func::StrinToDouble(const QString& text) {
-    return StrinToDouble(text, QLocale());
+func::NumberSymbols::NumberSymbols(const QLocale& locale)
+    : decimal(locale.decimalPoint()), group(locale.groupSeparator()), minus(locale.negativeSign()) {
 }
 
-double func::StrinToDouble(const QString& text, const QLocale& locale) {
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    const QString minus = locale.negativeSign();
+double func::StrinToDouble(const QString& text) {
+    return StrinToDouble(text, NumberSymbols(QLocale()));
+}
+
+double func::StrinToDouble(const QString& text, const NumberSymbols& symbols) {
+    const QString& decimal = symbols.decimal;
+    const QString& group = symbols.group;
+    const QString& minus = symbols.minus;
     const QStringView view(text);
     // Whether the symbol stands at i; nearly always a single character.
     const auto symbolAt = [view](qsizetype i, const QString& symbol) {

@@ -25,8 +25,15 @@ public:
     // Leading number of the text in the locale's format; 0 (logged) when
     // the text does not begin with a number.
     static double StrinToDouble(const QString& text);
-    // The same in the given locale: for reading many cells with one locale.
-    static double StrinToDouble(const QString& text, const QLocale& locale);
+    // A locale's number symbols, looked up once for reading many texts.
+    struct NumberSymbols {
+        explicit NumberSymbols(const QLocale& locale);
+        QString decimal;
+        QString group;
+        QString minus;
+    };
+    // The same with the symbols of a locale looked up beforehand.
+    static double StrinToDouble(const QString& text, const NumberSymbols& symbols);
     // The number read by StrinToDouble as pattern text ("0.00": no grouping).
     static QString VratiFormatDecimal(const QString& text);
     // Decimal integer with optional sign; an absent text is 0. Throws
