@@ -54,35 +54,40 @@ char* centsText(double value, char* out) {
         *out++ = char('0' + fraction % 10);
     return out;
 }
-} // namespace
 
-QString DocumentLine::plainNumber(double value) {
+// plainNumber's text written into buffer, which holds 400 characters:
+// the smallest double's digits, the largest one's and ".0". Its end.
+char* writePlainNumber(double value, char* buffer) {
     if (!std::isfinite(value))
-        return QStringLiteral("0.0");
+        value = 0;
     if (value == 0)
         value = 0; // no "-0.0"
-    // A save writes ten of these per line: written straight into a buffer.
-    char buffer[400]; // room for the smallest double's digits and ".0"
-    if (const char* end = centsText(value, buffer))
-        return QString::fromLatin1(buffer, end - buffer);
+    if (char* end = centsText(value, buffer))
+        return end;
+    char* end = nullptr;
     if (std::fabs(value) < 1e15) {
         // Below 1e15 the shortest fixed text is the same as Qt's; above it
         // the two pad their digits differently.
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::fixed);
-        if (result.ec == std::errc()) {
-            char* end = result.ptr;
-            if (std::find(buffer, end, '.') == end) {
-                *end++ = '.';
-                *end++ = '0';
-            }
-            return QString::fromLatin1(buffer, end - buffer);
-        }
+        const auto result = std::to_chars(buffer, buffer + 398, value, std::chars_format::fixed);
+        if (result.ec == std::errc())
+            end = result.ptr;
     }
-    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
+    if (!end) {
+        const QByteArray text =
+            QString::number(value, 'f', QLocale::FloatingPointShortest).toLatin1();
+        end = std::copy_n(text.constData(), std::min<qsizetype>(text.size(), 398), buffer);
+    }
+    if (std::find(buffer, end, '.') == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
+} // namespace
+
+QString DocumentLine::plainNumber(double value) {
+    char buffer[400];
+    return QString::fromLatin1(buffer, writePlainNumber(value, buffer) - buffer);
 }
 
 QString DocumentLine::fieldText(const QString& stored) {
@@ -113,18 +118,46 @@ const QStringList& DocumentLine::columns() {
     return names;
 }
 
+const QString& DocumentLine::cellText(const QVector<QVariant>& cells, int index, QString& spare) {
+    if (index >= 0 && index < cells.size()) {
+        const QVariant& cell = cells.at(index);
+        if (cell.metaType() == QMetaType::fromType<QString>())
+            return *static_cast<const QString*>(cell.constData());
+        spare = cell.toString();
+    } else {
+        spare.clear();
+    }
+    return spare;
+}
+
 QStringList DocumentLine::values(const QString& headerId, const QVector<QVariant>& cells) {
-    // Read in place and in one locale: a save runs this for every line.
-    const auto cell = [&cells](int index) {
-        return index < cells.size() ? cells.at(index).toString() : QString();
+    QStringList values;
+    values.reserve(CellCount);
+    eachValue(headerId, cells, [&values](QAnyStringView value) { values << value.toString(); });
+    return values;
+}
+
+void DocumentLine::eachValue(const QString& headerId, const QVector<QVariant>& cells,
+                             const std::function<void(QAnyStringView)>& sink) {
+    // Read in place and with one locale's symbols: a save runs this for
+    // every line.
+    QString spare;
+    const auto cell = [&cells, &spare](int index) -> const QString& {
+        return cellText(cells, index, spare);
     };
-    const QLocale locale;
-    const auto number = [&cell, &locale](int index) {
-        return plainNumber(func::StrinToDouble(cell(index), locale));
+    const func::NumberSymbols symbols{QLocale()};
+    char buffer[400];
+    const auto number = [&](int index) {
+        const char* end = writePlainNumber(func::StrinToDouble(cell(index), symbols), buffer);
+        sink(QLatin1StringView(buffer, end - buffer));
     };
-    return {headerId,      cell(No),       cell(IDProduct), cell(Product), number(Quantity),
-            number(Price), number(Amount), number(DiscP),   number(Disc),  number(SubTotal),
-            number(Tax),   number(Total),  number(Active),  number(TaxP)};
+    sink(headerId);
+    sink(cell(No));
+    sink(cell(IDProduct));
+    sink(cell(Product));
+    for (const Cell index :
+         {Quantity, Price, Amount, DiscP, Disc, SubTotal, Tax, Total, Active, TaxP})
+        number(index);
 }
 
 } // namespace brevoria

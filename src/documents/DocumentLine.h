@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace brevoria {
 
@@ -55,12 +57,21 @@ public:
     // (a price stored as the user's own text) is returned unchanged.
     static QString fieldText(const QString& stored);
 
+    // The text of cell index of a grid row ("" past its end). A cell that
+    // holds a text is read in place, not copied: saves and sums read every
+    // cell of thousands of lines; any other cell is converted into spare.
+    static const QString& cellText(const QVector<QVariant>& cells, int index, QString& spare);
+
     // The stored columns of a line, in the order they are written.
     static const QStringList& columns();
     // The values of those columns for one grid row: the row's number,
     // product ID and name as their cell texts, the numbers as plainNumber
     // of the cell read in the user's locale (Active before TaxP).
     static QStringList values(const QString& headerId, const QVector<QVariant>& cells);
+    // The same values handed to sink one by one in that order, each view
+    // valid during its call: a save binds them without a list of texts.
+    static void eachValue(const QString& headerId, const QVector<QVariant>& cells,
+                          const std::function<void(QAnyStringView)>& sink);
 };
 
 } // namespace brevoria

@@ -49,19 +49,22 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
     for (const QVector<QVariant>& line : lines) {
         const QString lineId = line.value(DocumentLine::ID).toString();
         const bool newLine = lineId == QLatin1String("0");
-        const QStringList values = DocumentLine::values(headerText, line);
         SqlStatement*& statement = newLine ? insertLine : updateLine;
         if (!statement) {
             const auto built =
-                _sql::insertUpdate(QStringLiteral("InvoicesS"), DocumentLine::columns(), values,
+                _sql::insertUpdate(QStringLiteral("InvoicesS"), DocumentLine::columns(),
+                                   DocumentLine::values(headerText, line),
                                    newLine ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"),
                                    kCondition, {lineId});
             statement = &transaction.prepare(built->text);
         }
         statement->reset();
-        statement->bindTexts(values);
+        int index = 0;
+        DocumentLine::eachValue(headerText, line, [statement, &index](QAnyStringView value) {
+            statement->bindText(++index, value);
+        });
         if (!newLine)
-            statement->bindTexts({lineId}, int(values.size()) + 1);
+            statement->bindText(++index, lineId);
         statement->run();
     }
     transaction.commit();

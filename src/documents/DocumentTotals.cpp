@@ -3,6 +3,8 @@
 #include "base/func.h"
 #include "documents/DocumentLine.h"
 
+#include <QLocale>
+
 namespace brevoria {
 
 void DocumentTotals::add(const QString& subTotalText, const QString& taxText,
@@ -14,10 +16,17 @@ void DocumentTotals::add(const QString& subTotalText, const QString& taxText,
 
 DocumentTotals DocumentTotals::over(const QVector<QVector<QVariant>>& rows) {
     DocumentTotals totals;
-    for (const QVector<QVariant>& row : rows)
-        totals.add(row.value(DocumentLine::SubTotal).toString(),
-                   row.value(DocumentLine::Tax).toString(),
-                   row.value(DocumentLine::Total).toString());
+    // The symbols looked up once for every row: the grid may hold thousands.
+    const func::NumberSymbols symbols{QLocale()};
+    QString spare;
+    const auto number = [&symbols, &spare](const QVector<QVariant>& row, int index) {
+        return func::StrinToDouble(DocumentLine::cellText(row, index, spare), symbols);
+    };
+    for (const QVector<QVariant>& row : rows) {
+        totals.subTotal += number(row, DocumentLine::SubTotal);
+        totals.tax += number(row, DocumentLine::Tax);
+        totals.total += number(row, DocumentLine::Total);
+    }
     return totals;
 }
 

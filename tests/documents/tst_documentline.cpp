@@ -176,6 +176,16 @@ void tst_documentline::storedValues() {
     QCOMPARE(DocumentLine::values("9", cells),
              QStringList({"9", "3", "7", "Chair", "2.5", "1000.0", "2500.0", "10.0", "250.0",
                           "2250.0", "562.5", "2812.5", "1.0", "25.0"}));
+    // A stored line read back holds numbers, not texts, in some cells.
+    QVector<QVariant> loaded = cells;
+    loaded[DocumentLine::No] = qint64(3);
+    loaded[DocumentLine::IDProduct] = qint64(7);
+    loaded[DocumentLine::Product] = QString::fromUtf8("Bürostuhl");
+    QStringList bound;
+    DocumentLine::eachValue("9", loaded, [&bound](QAnyStringView v) { bound << v.toString(); });
+    QCOMPARE(bound,
+             QStringList({"9", "3", "7", QString::fromUtf8("Bürostuhl"), "2.5", "1000.0", "2500.0",
+                          "10.0", "250.0", "2250.0", "562.5", "2812.5", "1.0", "25.0"}));
     QCOMPARE(DocumentLine::columns(),
              QStringList({"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount",
                           "DiscP", "Disc", "SubTotal", "Tax", "Total", "Active", "TaxP"}));
