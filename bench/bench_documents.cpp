@@ -143,6 +143,7 @@ void BM_LoadFloor(benchmark::State& state) {
         sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr);
         sqlite3_bind_text(select, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
         const QLocale locale;
+        const func::NumberSymbols symbols(locale);
         QVector<QVector<QVariant>> rows;
         DocumentTotals totals;
         while (sqlite3_step(select) == SQLITE_ROW) {
@@ -160,7 +161,9 @@ void BM_LoadFloor(benchmark::State& state) {
                         reinterpret_cast<const char*>(sqlite3_column_text(select, c)));
                 }
             }
-            totals.add(row[9].toString(), row[10].toString(), row[11].toString());
+            totals.subTotal += func::StrinToDouble(row[9].toString(), symbols);
+            totals.tax += func::StrinToDouble(row[10].toString(), symbols);
+            totals.total += func::StrinToDouble(row[11].toString(), symbols);
             rows.append(std::move(row));
         }
         sqlite3_finalize(select);
