@@ -4,7 +4,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
+#include <cmath>
 
 namespace brevoria {
 
@@ -23,24 +25,147 @@ Pagination::Pagination(const QTextDocument* document, int pageWidth, int width, 
     const QSizeF size = document->size();
     m_documentHeight = int(size.height());
     m_root = QRect(0, 0, int(size.width()), m_documentHeight);
-    // The rectangles leafAt would give: the line's own rectangle is relative
-    // to its block, which inside a table is relative to its cell; the
-    // block's bounding rectangle is not.
-    const QAbstractTextDocumentLayout* layout = document->documentLayout();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!lines || !block.isVisible())
-            continue;
-        const QPointF origin = layout->blockBoundingRect(block).topLeft();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QRect r = truncated(lines->lineAt(i).rect().translated(origin));
-            if (r.height() <= 0)
-                continue;
-            m_lines.append(r);
-            m_tallestLine = std::max(m_tallestLine, r.height());
+    gather(document->rootFrame());
+    m_lines.sort();
+}
+
+void Pagination::Lines::sort() {
+    std::stable_sort(rects.begin(), rects.end(), byTop);
+    tallest = 0;
+    for (const QRect& r : rects)
+        tallest = std::max(tallest, r.height());
+}
+
+void Pagination::Lines::crossing(int edge, QList<QRect>& out) const {
+    auto it = std::lower_bound(rects.cbegin(), rects.cend(), QRect(0, edge, 0, 0), byTop);
+    while (it != rects.cbegin()) {
+        --it;
+        if (it->y() <= edge - tallest)
+            break;
+        if (it->y() < edge && edge < it->y() + it->height())
+            out.append(*it);
+    }
+}
+
+void Pagination::gather(const QTextFrame* frame) {
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame* child = it.currentFrame()) {
+            if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+                if (table->rows() > 0 && table->columns() > 0) {
+                    Table entry;
+                    entry.table = table;
+                    entry.rowTops.assign(size_t(table->rows()), std::nan(""));
+                    m_tables.push_back(std::move(entry));
+                }
+            } else {
+                gather(child);
+            }
+        } else {
+            appendLines(it.currentBlock(), m_lines.rects);
         }
     }
-    std::stable_sort(m_lines.begin(), m_lines.end(), byTop);
+}
+
+void Pagination::appendLines(const QTextBlock& block, QList<QRect>& out) const {
+    const QTextLayout* lines = block.layout();
+    if (!lines || !block.isVisible())
+        return;
+    // The line's own rectangle is relative to its block, which inside a
+    // table is relative to its cell; the block's bounding rectangle is not.
+    const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        const QRect r = truncated(lines->lineAt(i).rect().translated(origin));
+        if (r.height() > 0)
+            out.append(r);
+    }
+}
+
+bool Pagination::spansRows(const Table& table, int row) const {
+    // A cell covering the row from above is the same spanning cell.
+    for (int c = 0; c < table.table->columns(); ++c)
+        if (table.table->cellAt(row, c).rowSpan() > 1)
+            return true;
+    return false;
+}
+
+void Pagination::gatherAll(Table& table) const {
+    Lines all;
+    const int last = table.table->lastPosition();
+    for (QTextBlock block = m_document->findBlock(table.table->firstPosition());
+         block.isValid() && block.position() <= last; block = block.next())
+        appendLines(block, all.rects);
+    all.sort();
+    table.all = std::move(all);
+}
+
+std::optional<double> Pagination::rowTop(Table& table, int row) const {
+    double& top = table.rowTops[size_t(row)];
+    if (!std::isnan(top))
+        return top;
+    if (spansRows(table, row))
+        return std::nullopt;
+    const QTextBlock block = m_document->findBlock(table.table->cellAt(row, 0).firstPosition());
+    if (!block.isValid() || !block.isVisible())
+        return std::nullopt;
+    top = m_document->documentLayout()->blockBoundingRect(block).top();
+    return top;
+}
+
+const QList<QRect>* Pagination::rowLines(Table& table, int row) const {
+    auto found = table.rowLines.find(row);
+    if (found != table.rowLines.end())
+        return &found->second;
+    if (spansRows(table, row))
+        return nullptr;
+    // The row's cells follow one another in the text, up to the next row's.
+    const int begin = table.table->cellAt(row, 0).firstPosition();
+    const int end = row + 1 < table.table->rows() ? table.table->cellAt(row + 1, 0).firstPosition()
+                                                  : table.table->lastPosition() + 1;
+    QList<QRect> lines;
+    for (QTextBlock block = m_document->findBlock(begin); block.isValid() && block.position() < end;
+         block = block.next())
+        appendLines(block, lines);
+    return &table.rowLines.emplace(row, std::move(lines)).first->second;
+}
+
+void Pagination::tableCrossing(Table& table, int edge, QList<QRect>& out) const {
+    if (!table.all) {
+        // A row's lines lie between its own top and the next row's, and the
+        // top of its first cell's text lies in between too: the edge runs
+        // through the last row whose first cell begins above it, or the next.
+        int lo = 0;
+        int hi = table.table->rows();
+        bool regular = true;
+        while (lo < hi && regular) {
+            const int mid = lo + (hi - lo) / 2;
+            const std::optional<double> top = rowTop(table, mid);
+            if (!top)
+                regular = false;
+            else if (*top > edge)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        QList<QRect> found;
+        for (const int row : {lo - 1, lo}) {
+            if (!regular || row < 0 || row >= table.table->rows())
+                continue;
+            const QList<QRect>* lines = rowLines(table, row);
+            if (!lines) {
+                regular = false;
+                continue;
+            }
+            for (const QRect& r : *lines)
+                if (r.y() < edge && edge < r.y() + r.height())
+                    found.append(r);
+        }
+        if (regular) {
+            out += found;
+            return;
+        }
+        gatherAll(table);
+    }
+    table.all->crossing(edge, out);
 }
 
 std::optional<QRect> Pagination::leafAt(const QPoint& point) const {
@@ -63,21 +188,18 @@ std::optional<QRect> Pagination::leafAt(const QPoint& point) const {
 }
 
 std::optional<QList<QRect>> Pagination::crossingLines(int edge, int xLimit) const {
-    QList<QRect> crossing;
     // Probes outside the laid-out area find nothing.
     xLimit = std::min(xLimit, m_root.width());
     if (edge < 0 || edge >= m_documentHeight || xLimit <= 1)
-        return crossing;
+        return QList<QRect>();
     // Only a line that the edge runs through can move a page end or be cut:
-    // whatever else the hit test answers for a point lies wholly above or
-    // below it.
-    auto it = std::lower_bound(m_lines.cbegin(), m_lines.cend(), QRect(0, edge, 0, 0), byTop);
-    while (it != m_lines.cbegin()) {
-        --it;
-        if (it->y() <= edge - m_tallestLine)
-            break;
-        if (!(it->y() < edge && edge < it->y() + it->height()))
-            continue;
+    // a line the hit test answers for a point outside it never has the edge
+    // strictly inside its rectangle.
+    QList<QRect> crossing;
+    m_lines.crossing(edge, crossing);
+    for (Table& table : m_tables)
+        tableCrossing(table, edge, crossing);
+    for (auto it = crossing.cbegin(); it != crossing.cend(); ++it) {
         // A probe inside the line confirms that the scan across x meets it.
         // Near its left end first: past the end of its text the hit test
         // may answer with the next line, and a cell can reach beyond the
@@ -93,7 +215,6 @@ std::optional<QList<QRect>> Pagination::crossingLines(int edge, int xLimit) cons
         }
         if (!confirmed)
             return std::nullopt;
-        crossing.append(*it);
     }
     return crossing;
 }

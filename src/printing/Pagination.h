@@ -3,9 +3,14 @@
 #include <QList>
 #include <QRect>
 #include <QRegion>
+#include <map>
 #include <optional>
+#include <vector>
 
+class QTextBlock;
 class QTextDocument;
+class QTextFrame;
+class QTextTable;
 
 namespace brevoria {
 
@@ -15,11 +20,11 @@ namespace brevoria {
 // whole at the top of the next page. The document must already be laid out
 // at the printable width; nothing here changes it.
 //
-// The page ends and shapes come from one list of every line's rectangle,
-// gathered once: a probe line only needs the lines that cross it. The
-// hit test per x across the page (the reference* functions) gives the same
-// results point by point; it stays as the yardstick, and as the fallback for
-// a line the hit test does not confirm.
+// The page ends and shapes come from the lines each probe line crosses: the
+// lines outside tables are gathered once, a table's rows where a probe needs
+// them. The hit test per x across the page (the reference* functions) gives
+// the same results; it stays as the yardstick, and as the fallback for a
+// line the hit test does not confirm.
 class Pagination {
 public:
     struct Page {
@@ -55,6 +60,31 @@ public:
     QList<Page> referencePageInfo() const;
 
 private:
+    // Line rectangles ordered by top.
+    struct Lines {
+        QList<QRect> rects;
+        int tallest = 0;
+        void sort();
+        void crossing(int edge, QList<QRect>& out) const;
+    };
+    // Its rows stand one under the other, so the rows an edge runs through
+    // are found by bisection on the top of each row's first cell; a table
+    // with a cell spanning rows has all its lines gathered at once.
+    struct Table {
+        const QTextTable* table = nullptr;
+        std::vector<double> rowTops; // NaN until needed
+        std::map<int, QList<QRect>> rowLines;
+        std::optional<Lines> all;
+    };
+
+    void gather(const QTextFrame* frame);
+    // The block's lines as leafAt gives them.
+    void appendLines(const QTextBlock& block, QList<QRect>& out) const;
+    bool spansRows(const Table& table, int row) const;
+    void gatherAll(Table& table) const;
+    std::optional<double> rowTop(Table& table, int row) const;
+    const QList<QRect>* rowLines(Table& table, int row) const;
+    void tableCrossing(Table& table, int edge, QList<QRect>& out) const;
     // The lines whose rectangle the edge runs through (strictly inside), each
     // confirmed by a hit test at x in [1, xLimit - 1] and y = edge; none when
     // a line cannot be confirmed.
@@ -68,9 +98,10 @@ private:
     int m_height;
     int m_documentHeight;
     QRect m_root;
-    // Every line's rectangle as leafAt gives it, ordered by top.
-    QList<QRect> m_lines;
-    int m_tallestLine = 0;
+    // Lines outside tables.
+    Lines m_lines;
+    // Tables outside tables (one inside a cell belongs to that cell's lines).
+    mutable std::vector<Table> m_tables;
 };
 
 } // namespace brevoria

@@ -383,6 +383,17 @@ void tst_pagination::sameAsThePerXScan_data() {
     uneven += QStringLiteral("</table>") + paragraphs(3);
     QTest::newRow("cells of different heights")
         << uneven << kPaperWidth << QList<int>{37, 64, 101, 215} << 19;
+    // Cells spanning rows and columns, between tables of plain rows.
+    QString spans = paragraphs(2) + QStringLiteral("<table border=\"1\" width=\"100%\">");
+    for (int i = 0; i < 12; ++i)
+        spans += i % 4 == 0
+                     ? QStringLiteral("<tr><td rowspan=\"3\" valign=\"bottom\">Span %1 "
+                                      "over three rows</td><td colspan=\"2\">Wide %1</td>"
+                                      "</tr>")
+                           .arg(i)
+                     : QStringLiteral("<tr><td>%1</td><td>Row %1 of the span</td></tr>").arg(i);
+    spans += QStringLiteral("</table>") + wrapping + paragraphs(2);
+    QTest::newRow("cells spanning rows") << spans << kPaperWidth << QList<int>{37, 101, 215} << 7;
     QTest::newRow("short cell beside a tall one")
         << paragraphs(2) +
                QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
