@@ -2,8 +2,8 @@
 // page ends, page shapes, page panels) against Qt's own QTextDocument::print
 // of the same document into a PDF-format printer at the same resolution and
 // page size. Counters of the preview: pages, and the time per page. Beside
-// them: the copy laid out alone (the floor under the preview) and the page
-// ends and shapes alone.
+// them: the copy laid out alone (the floor under the preview), the page ends
+// and shapes alone, and Qt's print of the view without a copy of our own.
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "db/_sql.h"
@@ -111,12 +111,29 @@ void BM_QtPrint(benchmark::State& state) {
     }
 }
 
+// Qt's print of the view itself, without the copy and its preparation.
+void BM_QtPrintSource(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
+        printer.setFullPage(true);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point),
+                                          QPageLayout::Portrait, QMarginsF(30, 30, 30, 55),
+                                          QPageLayout::Point));
+        view.print(&printer);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPrint)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtPrintSource)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
