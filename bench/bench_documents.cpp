@@ -184,6 +184,9 @@ void BM_LoadLines(benchmark::State& state) {
         const auto* model = qobject_cast<PlainTableModel*>(grid.model());
         const DocumentTotals totals = DocumentTotals::over(model->rows());
         benchmark::DoNotOptimize(func::twoDecimals(totals.total));
+        // The replaced model goes as it would on return to the event loop
+        // (the floor frees its rows in each pass too), instead of piling up.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["rows"] = grid.model()->rowCount();
     state.SetItemsProcessed(state.iterations() * n);
