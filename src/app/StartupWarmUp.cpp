@@ -12,8 +12,10 @@ StartupWarmUp::StartupWarmUp()
           // Any query fills the whole database (the platform's font list)
           // once; later font look-ups on the main thread start from it.
           QFontDatabase::families();
-          // In the order the main window uses them.
-          Resources::preload({QStringLiteral("text3395.png"), QStringLiteral("drawing.png")});
+          // In the order the main window uses them; its heading's icon is
+          // read at the first painting.
+          Resources::preload({QStringLiteral("text3395.png"), QStringLiteral("drawing.png"),
+                              QStringLiteral("logo.png")});
       }) {}
 
 StartupWarmUp::~StartupWarmUp() = default;

@@ -4,6 +4,7 @@
 #include "base/Resources.h"
 #include "base/_var.h"
 #include "controls/ColorPanel.h"
+#include "controls/IconTextLabel.h"
 #include "controls/MyMenuButton.h"
 #include "controls/PlatformColors.h"
 #include "controls/UiFont.h"
@@ -84,8 +85,7 @@ MyMenuButton* start::sectionButton(const QString& text, const QString& key, QWid
     auto* button = new MyMenuButton(text, parent);
     button->setObjectName(QStringLiteral("menu") + key);
     // Left-aligned text and no platform border over the painted face.
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; "
-                                         "padding-left: 6px; }"));
+    button->setTextIndent(0);
     button->setMaximumSize(315, 25);
     button->setFixedHeight(25);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -124,15 +124,12 @@ QWidget* start::buildLeftColumn() {
     flat(colorPanel1, kColumn);
     WidgetColor::setBackground(colorPanel1, kColumn);
 
-    jLabel1 = new QLabel(QStringLiteral("Menu"), colorPanel1);
+    // The icon sits before the text in one painted row.
+    jLabel1 = new IconTextLabel(QStringLiteral("logo.png"), QSize(32, 32), QStringLiteral("Menu"),
+                                colorPanel1);
     jLabel1->setObjectName(QStringLiteral("jLabel1"));
     jLabel1->setFont(UiFont::make(QStringLiteral("Tahoma"), 18, true));
     WidgetColor::set(jLabel1, QPalette::WindowText, Qt::white);
-    // The icon sits before the text: a small rich-text row keeps both in one label.
-    jLabel1->setTextFormat(Qt::RichText);
-    jLabel1->setText(QStringLiteral("<img src=\"%1\" width=\"32\" height=\"32\" "
-                                    "style=\"vertical-align: middle\"> Menu")
-                         .arg(Resources::path(QStringLiteral("logo.png"))));
     jLabel1->setFixedWidth(186);
 
     jPanel1 = new QWidget(colorPanel1);

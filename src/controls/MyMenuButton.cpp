@@ -90,9 +90,25 @@ void MyMenuButton::paintEvent(QPaintEvent* /*event*/) {
         painter.restore();
     }
 
-    // The platform's text and border go on top of the face.
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (TextIndent >= 0) {
+        // Drawn here rather than through a style sheet, which would give every
+        // button a style of its own and polish it again.
+        QRect textRect = rect().adjusted(TextIndent, 0, 0, 0);
+        if (option.state & (QStyle::State_On | QStyle::State_Sunken))
+            textRect.translate(
+                style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, textRect, flags, option.palette,
+                              option.state & QStyle::State_Enabled, text(), QPalette::ButtonText);
+        return;
+    }
+
+    // The platform's text and border go on top of the face.
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.lineWidth = 1;

@@ -30,6 +30,12 @@ public:
     void setForeground(const QColor& color);
     QColor foreground() const;
 
+    // Draws the text left-aligned, indent pixels in, and no platform border
+    // (a section button of a column). A negative indent leaves both to the
+    // platform style.
+    void setTextIndent(int indent) { TextIndent = indent; }
+    int textIndent() const { return TextIndent; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -40,6 +46,7 @@ private:
     QColor color2{52, 73, 94};
     QColor color3{52, 73, 94};
     QString StatusText;
+    int TextIndent = -1;
     QFont FontStandard = sansSerif13();
     QFont FontFocus = sansSerif13();
 };
