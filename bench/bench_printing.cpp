@@ -94,6 +94,17 @@ void BM_Pagination(benchmark::State& state) {
     }
 }
 
+// Qt's printing set up as the preview pages: Letter, the preview's margins,
+// a PDF file at the printer's high resolution.
+void pdfOnLetter(QPrinter& printer, const QTemporaryDir& dir) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point),
+                                      QPageLayout::Portrait, QMarginsF(30, 30, 30, 55),
+                                      QPageLayout::Point));
+}
+
 void BM_QtPrint(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
     QTemporaryDir dir;
@@ -101,12 +112,7 @@ void BM_QtPrint(benchmark::State& state) {
         std::unique_ptr<QTextDocument> copy(view.clone());
         HtmlView::prepare(*copy);
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
-        printer.setFullPage(true);
-        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point),
-                                          QPageLayout::Portrait, QMarginsF(30, 30, 30, 55),
-                                          QPageLayout::Point));
+        pdfOnLetter(printer, dir);
         copy->print(&printer);
     }
 }
@@ -117,12 +123,7 @@ void BM_QtPrintSource(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
-        printer.setFullPage(true);
-        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(612, 792), QPageSize::Point),
-                                          QPageLayout::Portrait, QMarginsF(30, 30, 30, 55),
-                                          QPageLayout::Point));
+        pdfOnLetter(printer, dir);
         view.print(&printer);
     }
 }
