@@ -4,10 +4,12 @@
 #include "base/func.h"
 #include "db/conn.h"
 #include "printing/Invoice1.h"
+#include "printing/Invoice3.h"
 #include "printing/PR.h"
 #include "printing/prc.h"
 
 #include <QLocale>
+#include <utility>
 
 namespace brevoria {
 
@@ -61,14 +63,7 @@ QString Invoice2::html(int documentId) {
                                              "SubTotal, Tax from InvoicesS WHERE Active = '1' "
                                              "AND IDZ = ?"),
                               {id});
-    for (QVariantList& row : rows)
-        for (int c = 0; c < 2 && c < row.size(); ++c)
-            if (!row[c].isNull())
-                row[c] = prc::escape(prc::cellText(row[c]));
-    QStringList titles;
-    for (const char* t : {"No", "Product", "Quantity", "Price", "Discount", "Amount"})
-        titles << prc::FontBold(QString::fromLatin1(t));
-    html += prc::TablicaPodaci(rows, titles, QStringLiteral("#ccffba"), {5, 67, 12, 12, 12, 12});
+    html += Invoice3::lineTable(std::move(rows), QStringLiteral("#ccffba"));
     const QLocale locale;
     html += prc::Right(prc::FontH2Text(QStringLiteral("SUB TOTAL:&nbsp;&nbsp;&nbsp; ") +
                                        func::twoDecimals(ldSubTotalReport, locale)));

@@ -12,6 +12,7 @@
 #include "printing/prc.h"
 
 #include <QLocale>
+#include <utility>
 
 namespace brevoria {
 
@@ -34,6 +35,18 @@ QString amount(double value) {
     return func::twoDecimals(value, QLocale()) + QLatin1Char(' ') + prc::orNull(_var::psCurrency);
 }
 } // namespace
+
+QString Invoice3::lineTable(QList<QVariantList> rows, const QString& headerColor) {
+    // No and Product are record texts; the number cells already carry markup.
+    for (QVariantList& row : rows)
+        for (int c = 0; c < 2 && c < row.size(); ++c)
+            if (!row[c].isNull())
+                row[c] = prc::escape(prc::cellText(row[c]));
+    QStringList titles;
+    for (const char* t : {"No", "Product", "Quantity", "Price", "Discount", "Amount"})
+        titles << prc::FontBold(QString::fromLatin1(t));
+    return prc::TablicaPodaci(rows, titles, headerColor, {5, 67, 12, 12, 12, 12});
+}
 
 QString Invoice3::signatureHtml(const QString& escapedSignature) {
     QString text = escapedSignature;
@@ -94,15 +107,7 @@ QString Invoice3::html(int documentId, int kind) {
                               {id});
     const double subTotal = conn::ldSubTotalReport;
     const double tax = conn::ldTaxReport;
-    // No and Product are record texts; the number cells already carry markup.
-    for (QVariantList& row : rows)
-        for (int c = 0; c < 2 && c < row.size(); ++c)
-            if (!row[c].isNull())
-                row[c] = prc::escape(prc::cellText(row[c]));
-    QStringList titles;
-    for (const char* t : {"No", "Product", "Quantity", "Price", "Discount", "Amount"})
-        titles << prc::FontBold(QString::fromLatin1(t));
-    html += prc::TablicaPodaci(rows, titles, QStringLiteral("#f2f2f2"), {5, 67, 12, 12, 12, 12});
+    html += lineTable(std::move(rows), QStringLiteral("#f2f2f2"));
 
     GetTaxes(documentId);
     QString labels = prc::Right(prc::FontH3Text(QStringLiteral("SUB TOTAL:")));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace brevoria {
 
@@ -25,6 +27,9 @@ public:
     static void PreviewInvoice3(int documentId, int kind);
     // Fills the two tax lists for the document. Throws DatabaseError.
     static void GetTaxes(int documentId);
+    // The line table of a document's rows (No, Product, Quantity, Price,
+    // Discount, Amount) with the record texts escaped.
+    static QString lineTable(QList<QVariantList> rows, const QString& headerColor);
     // The signature as printed: line breaks become "<br>", blanks "&nbsp;".
     static QString signatureHtml(const QString& escapedSignature);
 };
