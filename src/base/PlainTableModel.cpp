@@ -85,6 +85,12 @@ void PlainTableModel::setRows(QVector<Row> rows) {
     endResetModel();
 }
 
+void PlainTableModel::renew(QVector<Row> rows) {
+    m_editable.fill(false);
+    setRows(std::move(rows));
+    emit renewed();
+}
+
 void PlainTableModel::setColumnEditable(int column, bool editable) {
     if (column >= 0 && column < m_editable.size())
         m_editable[column] = editable;

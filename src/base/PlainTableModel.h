@@ -38,9 +38,16 @@ public:
     void removeRow(int row);
     // Replaces all rows at once (one model reset).
     void setRows(QVector<Row> rows);
+    // Stands for a new model of the same columns: the rows replaced in one
+    // reset, no column editable, and views drop what they kept per column.
+    void renew(QVector<Row> rows);
     const QVector<Row>& rows() const { return m_rows; }
 
     void setColumnEditable(int column, bool editable);
+
+signals:
+    // After renew(): the columns count as new ones.
+    void renewed();
 
 private:
     void checkCell(int row, int column) const;

@@ -37,10 +37,15 @@ ColorTable::ColorTable(const Look& look, QWidget* parent)
 }
 
 void ColorTable::setModel(QAbstractItemModel* newModel) {
+    if (!StyledTable::replaceModel(this, newModel))
+        return;
     // New columns start without column renderers until the next restyle.
-    if (StyledTable::replaceModel(this, newModel))
+    const auto drop = [this] {
         StyledTable::dropColumnRenderers(this, StyledTable::columnsOf<ColorTableCellRenderer>(),
                                          m_renderedColumns);
+    };
+    drop();
+    StyledTable::followRenewals(this, m_renewal, drop);
 }
 
 int ColorTable::selectedRow() const {

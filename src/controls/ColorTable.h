@@ -93,7 +93,8 @@ private:
     Look m_look;
     ColorTableHeader* m_header;
     ColorTableStyle* m_style;
-    int m_renderedColumns = 0; // column renderers sit below this column index
+    int m_renderedColumns = 0;         // column renderers sit below this column index
+    QMetaObject::Connection m_renewal; // the model's renewal drops the column renderers
 };
 
 } // namespace brevoria

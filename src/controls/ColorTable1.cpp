@@ -22,10 +22,15 @@ ColorTable1::ColorTable1(QWidget* parent) : QTableView(parent) {
 }
 
 void ColorTable1::setModel(QAbstractItemModel* newModel) {
+    if (!StyledTable::replaceModel(this, newModel))
+        return;
     // New columns start without column renderers until the next restyle.
-    if (StyledTable::replaceModel(this, newModel))
+    const auto drop = [this] {
         StyledTable::dropColumnRenderers(this, StyledTable::columnsOf<ColorTable1CellRenderer>(),
                                          m_renderedColumns);
+    };
+    drop();
+    StyledTable::followRenewals(this, m_renewal, drop);
 }
 
 int ColorTable1::selectedRow() const {

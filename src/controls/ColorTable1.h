@@ -57,7 +57,8 @@ private:
 
     ColorTable1Header* m_header;
     MyScrollBarUI* m_style;
-    int m_renderedColumns = 0; // column renderers sit below this column index
+    int m_renderedColumns = 0;         // column renderers sit below this column index
+    QMetaObject::Connection m_renewal; // the model's renewal drops the column renderers
 };
 
 } // namespace brevoria

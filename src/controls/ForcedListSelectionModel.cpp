@@ -5,7 +5,13 @@
 namespace brevoria {
 
 ForcedListSelectionModel::ForcedListSelectionModel(QAbstractItemModel* model, QObject* parent)
-    : QItemSelectionModel(model, parent) {}
+    : QItemSelectionModel(model, parent) {
+    // The selected row is taken while its index is valid: by reset() the
+    // selection is gone, and a row moved by earlier removals would be lost.
+    if (model)
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [this] { m_row = keptRow(); });
+}
 
 void ForcedListSelectionModel::select(const QItemSelection& selection, SelectionFlags command) {
     SelectionFlags cmd = command;

@@ -1,5 +1,6 @@
 #include "controls/StyledTable.h"
 
+#include "base/PlainTableModel.h"
 #include "controls/ForcedListSelectionModel.h"
 #include "controls/StyledHeader.h"
 
@@ -43,6 +44,14 @@ bool StyledTable::replaceModel(QTableView* table, QAbstractItemModel* model) {
     if (table->model())
         ForcedListSelectionModel::installOn(table, kept);
     return true;
+}
+
+void StyledTable::followRenewals(QTableView* table, QMetaObject::Connection& renewal,
+                                 std::function<void()> drop) {
+    QObject::disconnect(renewal);
+    renewal = {};
+    if (auto* plain = qobject_cast<PlainTableModel*>(table->model()))
+        renewal = QObject::connect(plain, &PlainTableModel::renewed, table, std::move(drop));
 }
 
 int StyledTable::selectedRow(const QTableView* table) {

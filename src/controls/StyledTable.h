@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QColor>
+#include <QObject>
 #include <functional>
 
 class QAbstractItemModel;
@@ -43,6 +44,11 @@ public:
     // Gives the table the model; a new model gets a forced selection that
     // keeps the selected row index. False when the table had that model.
     static bool replaceModel(QTableView* table, QAbstractItemModel* model);
+    // Calls drop whenever the table's model, if a plain one, is renewed
+    // (its columns then count as new ones); the call for the previous
+    // model goes.
+    static void followRenewals(QTableView* table, QMetaObject::Connection& renewal,
+                               std::function<void()> drop);
     // The model row that is selected, -1 when none is.
     static int selectedRow(const QTableView* table);
 

@@ -149,14 +149,16 @@ void conn::replaceModel(QTableView* grid, PlainTableModel* model) {
 
 void conn::PopulateTable(QTableView* grid, const QString& sql, const QStringList& values) {
     QHeaderView* header = grid->horizontalHeader();
-    const auto* current = qobject_cast<PlainTableModel*>(grid->model());
+    auto* current = qobject_cast<PlainTableModel*>(grid->model());
     const int n = grid->model() ? grid->model()->columnCount() : 0;
     QStringList titles;
     QVector<int> widths;
     titles.reserve(n);
     widths.reserve(n);
+    bool inPlace = true; // no column shown away from its model index
     for (int visual = 0; visual < n; ++visual) {
         const int logical = header->logicalIndex(visual);
+        inPlace = inPlace && logical == visual;
         titles << (current ? current->columnName(logical)
                            : grid->model()->headerData(logical, Qt::Horizontal).toString());
         widths << (grid->isColumnHidden(logical) ? 0 : header->sectionSize(logical));
@@ -181,9 +183,18 @@ void conn::PopulateTable(QTableView* grid, const QString& sql, const QStringList
         return;
     }
 
-    auto* model = new PlainTableModel(titles, grid); // owned by the grid
-    model->setRows(std::move(rows));
-    replaceModel(grid, model);
+    if (current && current->parent() == grid && inPlace) {
+        // The grid's own model with the columns as shown: renewing it stands
+        // for a new model at a fraction of setModel's cost.
+        current->renew(std::move(rows));
+        ColumnWidths::of(grid)->reset();
+    } else {
+        // Another model, or columns moved on screen: a new model with the
+        // columns in their shown order.
+        auto* model = new PlainTableModel(titles, grid); // owned by the grid
+        model->setRows(std::move(rows));
+        replaceModel(grid, model);
+    }
     ColumnWidths* columnWidths = ColumnWidths::of(grid);
     for (int c = 0; c < n; ++c) {
         if (widths[c] == 0)

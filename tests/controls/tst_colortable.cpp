@@ -201,6 +201,13 @@ void TestColorTable::selectionSurvivesModelReplacement() {
     pane.load();
     QCOMPARE(t->selectedRow(), 1);
 
+    // A reload of the rows alone keeps the row where a removal moved it.
+    qobject_cast<PlainTableModel*>(t->model())->removeRow(0);
+    QCOMPARE(t->selectedRow(), 0);
+    conn::PopulateTable(t, threeRows);
+    QVERIFY(qobject_cast<ForcedListSelectionModel*>(t->selectionModel()));
+    QCOMPARE(t->selectedRow(), 0);
+
     // A model set directly, on a fresh table, is forced too.
     ColorTable fresh;
     auto* model = new PlainTableModel({QStringLiteral("A")}, &fresh);
@@ -285,6 +292,9 @@ void TestColorTable::showingRestylesHeaderAndRows() {
     QCOMPARE(t->itemDelegateForColumn(1), nullptr);
     t->set_HeaderForeground(Qt::black);
     QVERIFY(t->itemDelegateForColumn(1));
+    // So after a reload of the rows alone.
+    conn::PopulateTable(t, threeRows);
+    QCOMPARE(t->itemDelegateForColumn(1), nullptr);
 }
 
 void TestColorTable::tableWithoutColumnsKeepsItsHeader() {

@@ -42,6 +42,7 @@ private slots:
     void widthsFollowResize();
     void populateTable();
     void populateTableKeepsModelOnError();
+    void populateTableAfterMovedColumn();
     void populateTableVector();
     void runSql_data();
     void runSql();
@@ -283,6 +284,15 @@ void tst_conn::populateTable() {
     QVERIFY(model->valueAt(2, 2).isNull());
     QVERIFY(grid.isColumnHidden(0)); // kept hidden after the reload
     QVERIFY(!grid.isColumnHidden(1));
+
+    // A further load stands for a new model: no column stays editable.
+    model->setColumnEditable(2, true);
+    conn::PopulateTable(&grid, "SELECT ID, Code, Name, NetPrice FROM items WHERE Code = 'P2'");
+    const QAbstractItemModel* reloaded = grid.model();
+    QCOMPARE(reloaded->rowCount(), 1);
+    QCOMPARE(reloaded->index(0, 2).data().toString(), QStringLiteral("Ink"));
+    QVERIFY(!(reloaded->flags(reloaded->index(0, 2)) & Qt::ItemIsEditable));
+    QVERIFY(grid.isColumnHidden(0));
 }
 
 void tst_conn::populateTableKeepsModelOnError() {
@@ -296,6 +306,28 @@ void tst_conn::populateTableKeepsModelOnError() {
     conn::PopulateTable(&grid, "SELECT * FROM Nowhere");
     QCOMPARE(grid.model(), before);
     QCOMPARE(log.severe("conn"), 2);
+
+    // Loaded rows and the selected one stay as they were.
+    conn::PopulateTable(&grid, "SELECT 1, 'Ann' UNION ALL SELECT 2, 'Bob'");
+    grid.selectRow(1);
+    conn::PopulateTable(&grid, "SELECT 3");
+    QCOMPARE(log.severe("conn"), 3);
+    QCOMPARE(grid.model()->rowCount(), 2);
+    QCOMPARE(grid.model()->index(1, 1).data().toString(), QStringLiteral("Bob"));
+    QCOMPARE(grid.selectionModel()->selectedRows().value(0).row(), 1);
+}
+
+void tst_conn::populateTableAfterMovedColumn() {
+    test::TestDatabase db;
+    QTableView grid;
+    conn::TablicaStupci(&grid, "ID;Code;Name");
+    grid.horizontalHeader()->moveSection(2, 1);
+    conn::PopulateTable(&grid, "SELECT 1, 'P1', 'Pen'");
+    // The columns are built again in their shown order.
+    const auto* model = qobject_cast<PlainTableModel*>(grid.model());
+    QVERIFY(model);
+    QCOMPARE(model->columnNames(), QStringList({"ID", "Name", "Code"}));
+    QCOMPARE(model->rowCount(), 1);
 }
 
 void tst_conn::populateTableVector() {
