@@ -2,8 +2,9 @@
 // page ends, page shapes, page panels) against Qt's own QTextDocument::print
 // of the same document into a PDF-format printer at the same resolution and
 // page size. Counters of the preview: pages, and the time per page. Beside
-// them: the copy laid out alone (the floor under the preview), the page ends
-// and shapes alone, and Qt's print of the view without a copy of our own.
+// them: the copy alone, the copy laid out (the floor under the preview), the
+// page ends and shapes alone, and Qt's print of the view without a copy of
+// our own.
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "db/_sql.h"
@@ -69,6 +70,15 @@ void BM_PreviewBuild(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Copying the document alone, the first half of the floor below.
+void BM_Copy(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    for (auto _ : state) {
+        std::unique_ptr<QTextDocument> copy(view.clone());
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+
 // The floor under the preview build: copying the document and laying the
 // copy out once at the printable width, as the preview does.
 void BM_CopyLayout(benchmark::State& state) {
@@ -131,6 +141,7 @@ void BM_QtPrintSource(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPrint)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
