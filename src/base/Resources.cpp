@@ -26,6 +26,16 @@ Decoded& decoded() {
     return d;
 }
 
+// The program's pictures are PNG files: naming the format spares asking
+// every image plugin (loading each) whether it reads the file. Anything else
+// is read the general way.
+QImage readPicture(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    return image.isNull() ? QImageReader(path).read() : image;
+}
+
 std::optional<QImage> predecoded(const QString& name) {
     Decoded& d = decoded();
     const QMutexLocker lock(&d.mutex);
@@ -55,7 +65,7 @@ void Resources::preload(const QStringList& names) {
         // One picture at a time, so that a reader waits for at most one.
         const QMutexLocker lock(&d.mutex);
         if (!d.images.contains(name))
-            d.images.insert(name, QImageReader(path(name)).read());
+            d.images.insert(name, readPicture(path(name)));
     }
 }
 
@@ -64,7 +74,7 @@ QPixmap Resources::pixmap(const QString& name) {
     // The same conversion QPixmap applies to a picture it reads itself.
     if (const std::optional<QImage> image = predecoded(name))
         return QPixmap::fromImage(*image);
-    return QPixmap(path(name));
+    return QPixmap::fromImage(readPicture(path(name)));
 }
 
 QIcon Resources::icon(const QString& name) {

@@ -5,8 +5,9 @@
 
 using namespace brevoria;
 
-// Pictures decoded ahead on another thread must come out exactly as the
-// ones read on first use, through both the pixmap and the icon.
+// Pictures decoded ahead on another thread, or read by name on first use,
+// must come out exactly as Qt reads them itself, through both the pixmap and
+// the icon.
 class tst_resources : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +29,7 @@ void tst_resources::preloadedMatchesRead() {
     Resources::load();
     const QImage read = QPixmap(Resources::path(name)).toImage();
     const QIcon readIcon(Resources::path(name));
+    QCOMPARE(Resources::pixmap(name).toImage(), read);
 
     std::thread([&] { Resources::preload({name}); }).join();
 
