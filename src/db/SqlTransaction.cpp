@@ -24,8 +24,6 @@ SqlTransaction::~SqlTransaction() {
 }
 
 void SqlTransaction::exec(const QString& statement, const QStringList& values) {
-    if (!m_open)
-        throw DatabaseError(QStringLiteral("The transaction has ended"));
     SqlStatement& prepared = prepare(statement);
     prepared.reset();
     prepared.bindTexts(values);

@@ -133,19 +133,19 @@ const QString& DocumentLine::cellText(const QVector<QVariant>& cells, int index,
 QStringList DocumentLine::values(const QString& headerId, const QVector<QVariant>& cells) {
     QStringList values;
     values.reserve(CellCount);
-    eachValue(headerId, cells, [&values](QAnyStringView value) { values << value.toString(); });
+    eachValue(headerId, cells, func::NumberSymbols(QLocale()),
+              [&values](QAnyStringView value) { values << value.toString(); });
     return values;
 }
 
 void DocumentLine::eachValue(const QString& headerId, const QVector<QVariant>& cells,
+                             const func::NumberSymbols& symbols,
                              const std::function<void(QAnyStringView)>& sink) {
-    // Read in place and with one locale's symbols: a save runs this for
-    // every line.
+    // Cells read in place: a save runs this for every line.
     QString spare;
     const auto cell = [&cells, &spare](int index) -> const QString& {
         return cellText(cells, index, spare);
     };
-    const func::NumberSymbols symbols{QLocale()};
     char buffer[400];
     const auto number = [&](int index) {
         const char* end = writePlainNumber(func::StrinToDouble(cell(index), symbols), buffer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/func.h"
+
 #include <QAnyStringView>
 #include <QString>
 #include <QStringList>
@@ -69,8 +71,11 @@ public:
     // of the cell read in the user's locale (Active before TaxP).
     static QStringList values(const QString& headerId, const QVector<QVariant>& cells);
     // The same values handed to sink one by one in that order, each view
-    // valid during its call: a save binds them without a list of texts.
+    // valid during its call, the numbers read with the user's locale's
+    // symbols looked up beforehand: a save binds every line's values without
+    // a list of texts and looks the symbols up once.
     static void eachValue(const QString& headerId, const QVector<QVariant>& cells,
+                          const func::NumberSymbols& symbols,
                           const std::function<void(QAnyStringView)>& sink);
 };
 

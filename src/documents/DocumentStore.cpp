@@ -1,10 +1,13 @@
 #include "documents/DocumentStore.h"
 
 #include "base/DatabaseError.h"
+#include "base/func.h"
 #include "db/SqlStatement.h"
 #include "db/SqlTransaction.h"
 #include "db/_sql.h"
 #include "documents/DocumentLine.h"
+
+#include <QLocale>
 
 namespace brevoria {
 
@@ -44,6 +47,7 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
     // Each of the two line statements is built and prepared once per save;
     // every line then only binds its values, as the builder binds them:
     // the columns' values, then the condition's.
+    const func::NumberSymbols symbols{QLocale()};
     SqlStatement* insertLine = nullptr;
     SqlStatement* updateLine = nullptr;
     for (const QVector<QVariant>& line : lines) {
@@ -60,9 +64,9 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
         }
         statement->reset();
         int index = 0;
-        DocumentLine::eachValue(headerText, line, [statement, &index](QAnyStringView value) {
-            statement->bindText(++index, value);
-        });
+        DocumentLine::eachValue(
+            headerText, line, symbols,
+            [statement, &index](QAnyStringView value) { statement->bindText(++index, value); });
         if (!newLine)
             statement->bindText(++index, lineId);
         statement->run();

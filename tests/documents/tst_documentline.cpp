@@ -182,7 +182,8 @@ void tst_documentline::storedValues() {
     loaded[DocumentLine::IDProduct] = qint64(7);
     loaded[DocumentLine::Product] = QString::fromUtf8("Bürostuhl");
     QStringList bound;
-    DocumentLine::eachValue("9", loaded, [&bound](QAnyStringView v) { bound << v.toString(); });
+    DocumentLine::eachValue("9", loaded, func::NumberSymbols(QLocale()),
+                            [&bound](QAnyStringView v) { bound << v.toString(); });
     QCOMPARE(bound,
              QStringList({"9", "3", "7", QString::fromUtf8("Bürostuhl"), "2.5", "1000.0", "2500.0",
                           "10.0", "250.0", "2250.0", "562.5", "2812.5", "1.0", "25.0"}));
