@@ -184,8 +184,9 @@ void BM_LoadLines(benchmark::State& state) {
         const auto* model = qobject_cast<PlainTableModel*>(grid.model());
         const DocumentTotals totals = DocumentTotals::over(model->rows());
         benchmark::DoNotOptimize(func::twoDecimals(totals.total));
-        // The replaced model goes as it would on return to the event loop
-        // (the floor frees its rows in each pass too), instead of piling up.
+        // A model the load replaced goes as it would on return to the event
+        // loop (the floor frees its rows in each pass too), instead of piling
+        // up; a model the load renewed stays.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["rows"] = grid.model()->rowCount();

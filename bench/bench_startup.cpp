@@ -5,8 +5,8 @@
 // the platform Qt picks (QT_QPA_PLATFORM; a real X server is closest to
 // what a user sees). Under a virtual X server with a window manager, which
 // maximises both windows as a desktop would, from the build folder:
-//   flock /work/bench.lock taskset -c 6,7 sh -c 'Xvfb :77 -screen 0 1600x1000x24 &
-//     x=$!; sleep 1; DISPLAY=:77 openbox & o=$!; sleep 1;
+//   sh -c 'Xvfb :77 -screen 0 1600x1000x24 & x=$!; sleep 1;
+//     DISPLAY=:77 openbox & o=$!; sleep 1;
 //     DISPLAY=:77 QT_QPA_PLATFORM=xcb bench/bench_startup; kill $o $x'
 // Without a window manager nothing maximises the windows; the bare one then
 // stays at its small default size.
