@@ -7,6 +7,7 @@
 #include "base/func.h"
 #include "db/ColumnWidths.h"
 #include "db/ItemCB.h"
+#include "db/NumberCell.h"
 #include "db/Schema.h"
 #include "db/SqlConnection.h"
 #include "db/SqlStatement.h"
@@ -217,8 +218,7 @@ QList<QVariantList>& conn::PopulateTableVector(QList<QVariantList>& rows, const 
             for (int c = 0; c < count; ++c) {
                 if (statement.isFloat(c)) {
                     const double v = statement.value(c).toDouble();
-                    row << QVariant(QStringLiteral("<div align=\"right\">\n") +
-                                    func::twoDecimals(v, locale) + QStringLiteral("</div>"));
+                    row << NumberCell::of(v, locale);
                     if (c == 5)
                         ldSubTotalReport += v;
                     else if (c == 6)

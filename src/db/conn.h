@@ -51,7 +51,8 @@ public:
     // Replaces the grid's rows, keeping its column titles and widths.
     static void PopulateTable(QTableView* grid, const QString& query,
                               const QStringList& values = {});
-    // Appends the query's rows as printable cells and sets the two sums.
+    // Appends the query's rows as printable cells and sets the two sums: a
+    // real number as a NumberCell, any other value as it is stored.
     static QList<QVariantList>& PopulateTableVector(QList<QVariantList>& rows, const QString& query,
                                                     const QStringList& values = {});
     // A new empty model with one column per non-empty ';'-separated title.

@@ -4,6 +4,8 @@
 #include "printing/PR.h"
 #include "printing/prc.h"
 
+#include <utility>
+
 namespace brevoria {
 
 const QString& Invoice1::lsRacunStart3() {
@@ -93,13 +95,11 @@ QString Invoice1::html(int documentId) {
                                              "SubTotal from InvoicesS WHERE Active = '1' AND "
                                              "IDZ = ?"),
                               {QString::number(documentId)});
-    for (QVariantList& row : rows)
-        for (int c = 0; c < 2 && c < row.size(); ++c)
-            row[c] = prc::escape(prc::cellText(row[c]));
     QStringList titles;
     for (const char* title : {"No", "Product", "Quantity", "Price", "Discount", "Amount"})
         titles << prc::FontBold(QString::fromLatin1(title));
-    html += prc::TablicaPodaci(rows, titles, QStringLiteral("#d6d6d6"), {10, 42, 17, 17, 17, 17});
+    html += prc::TablicaPodaci(prc::escapeTexts(std::move(rows)), titles, QStringLiteral("#d6d6d6"),
+                               {10, 42, 17, 17, 17, 17});
     html += lsRacunStart2();
     return html;
 }

@@ -37,15 +37,11 @@ QString amount(double value) {
 } // namespace
 
 QString Invoice3::lineTable(QList<QVariantList> rows, const QString& headerColor) {
-    // No and Product are record texts; the number cells already carry markup.
-    for (QVariantList& row : rows)
-        for (int c = 0; c < 2 && c < row.size(); ++c)
-            if (!row[c].isNull())
-                row[c] = prc::escape(prc::cellText(row[c]));
     QStringList titles;
     for (const char* t : {"No", "Product", "Quantity", "Price", "Discount", "Amount"})
         titles << prc::FontBold(QString::fromLatin1(t));
-    return prc::TablicaPodaci(rows, titles, headerColor, {5, 67, 12, 12, 12, 12});
+    return prc::TablicaPodaci(prc::escapeTexts(std::move(rows)), titles, headerColor,
+                              {5, 67, 12, 12, 12, 12});
 }
 
 QString Invoice3::signatureHtml(const QString& escapedSignature) {
@@ -64,8 +60,9 @@ QString Invoice3::html(int documentId, int kind) {
     QString title;
     if (kind == 1 || kind == 2) {
         const QString no = prc::escape(field(header, QStringLiteral("No"), id));
-        title = kind == 1 ? prc::escape(_var::psInvText) + no + prc::escape(_var::psInvSufix)
-                          : prc::escape(_var::psOffText) + no + prc::escape(_var::psOffSufix);
+        // The numbering texts are the user's own HTML, pasted as they are.
+        title = kind == 1 ? prc::orNull(_var::psInvText) + no + prc::orNull(_var::psInvSufix)
+                          : prc::orNull(_var::psOffText) + no + prc::orNull(_var::psOffSufix);
         title = prc::Left(prc::FontH1Text(title));
     }
     const QString date = prc::escape(field(header, QStringLiteral("Date"), id));

@@ -1,5 +1,7 @@
 #include "printing/prc.h"
 
+#include "db/NumberCell.h"
+
 namespace brevoria {
 
 namespace {
@@ -235,6 +237,14 @@ QString prc::escape(const std::optional<QString>& text) {
 
 QString prc::escape(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+QList<QVariantList> prc::escapeTexts(QList<QVariantList> rows) {
+    for (QVariantList& row : rows)
+        for (QVariant& cell : row)
+            if (!cell.isNull() && !NumberCell::holds(cell))
+                cell = escape(cellText(cell));
+    return rows;
 }
 
 QString prc::orNull(const std::optional<QString>& text) {

@@ -66,6 +66,9 @@ public:
     // an absent value is the four letters null.
     static QString escape(const std::optional<QString>& text);
     static QString escape(const QString& text);
+    // Rows read for a data table with their stored texts escaped; absent
+    // values and the number cells of PopulateTableVector stay as they are.
+    static QList<QVariantList> escapeTexts(QList<QVariantList> rows);
     // An absent value as the four letters null, a present one unchanged.
     static QString orNull(const std::optional<QString>& text);
 };

@@ -95,6 +95,10 @@ private slots:
     void offerAndOtherKindsTitle_data();
     void offerAndOtherKindsTitle();
     void documentWithoutLines();
+    void numberCellsGoInAsMarkup_data();
+    void numberCellsGoInAsMarkup();
+    void settingsTextsGoInAsTheyAre_data();
+    void settingsTextsGoInAsTheyAre();
     void lineTableCellsStayOnOneLine_data();
     void lineTableCellsStayOnOneLine();
     void failedReadOpensNoWindow_data();
@@ -198,6 +202,52 @@ void tst_renderings::documentWithoutLines() {
     QVERIFY(Invoice3::lsTaxesNames.isEmpty());
     for (const char* total : {"<h3>0.00 $</h3>", "<h2>0.00 $</h2>"})
         QVERIFY(html.contains(right(QString::fromLatin1(total))));
+}
+
+void tst_renderings::numberCellsGoInAsMarkup_data() {
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("invoice") << false;
+    QTest::newRow("sample layout") << true;
+}
+
+// A product named like a number is stored as one, and so is a fractional line
+// number: both print as right-aligned two-decimal texts.
+void tst_renderings::numberCellsGoInAsMarkup() {
+    QFETCH(bool, sample);
+    Invoice doc;
+    doc.db.exec("UPDATE InvoicesS SET Active = 0");
+    doc.db.exec(QStringLiteral("INSERT INTO InvoicesS (IDZ, No, Product, Quantity, Price, DiscP, "
+                               "SubTotal, Tax, TaxP, Active) VALUES (%1, '2.5', '12.5', 3, 0.5, "
+                               "0, 1.5, 0.38, 25, 1)")
+                    .arg(doc.id));
+    const QString html = sample ? Invoice1::html(doc.id) : Invoice3::html(doc.id, 1);
+    const QString row = "<tr><td> " + right("2.50") + "</td><td> " + right("12.50") + "</td><td> " +
+                        right("3.00") + "</td><td> " + right("0.50") + "</td><td> " +
+                        right("0.00") + "</td><td> " + right("1.50") + "</td></tr>";
+    QVERIFY2(html.contains(row), qPrintable(html.mid(html.indexOf("Amount</span>"), 600)));
+    QVERIFY(!html.contains(QStringLiteral("&lt;div")));
+}
+
+void tst_renderings::settingsTextsGoInAsTheyAre_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("invoice") << 1 << "<h1>Invoice&nbsp;No. <i>:</i>7<small>/26</small></h1>";
+    QTest::newRow("offer") << 2 << "<h1>Offer &amp; <b>No.</b>7&nbsp;</h1>";
+}
+
+// The numbering texts are the user's own HTML, as the currency is.
+void tst_renderings::settingsTextsGoInAsTheyAre() {
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    Invoice doc;
+    _var::psInvText = QStringLiteral("Invoice&nbsp;No. <i>:</i>");
+    _var::psInvSufix = QStringLiteral("<small>/26</small>");
+    _var::psOffText = QStringLiteral("Offer &amp; <b>No.</b>");
+    _var::psOffSufix = QStringLiteral("&nbsp;");
+    _var::psCurrency = QStringLiteral("<i>EUR</i>");
+    const QString html = Invoice3::html(doc.id, kind);
+    QVERIFY2(html.contains(title), qPrintable(html.mid(html.indexOf("<h1>"), 200)));
+    QVERIFY(html.contains(right("<h2>1,259.16 <i>EUR</i></h2>")));
 }
 
 void tst_renderings::lineTableCellsStayOnOneLine_data() {
