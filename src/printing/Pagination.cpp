@@ -11,12 +11,18 @@
 namespace brevoria {
 
 namespace {
-QRect truncated(const QRectF& r) {
-    return QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
+Pagination::Leaf leaf(const QRectF& r) {
+    // Truncating width and height on their own can leave up to two points
+    // of the line's glyphs outside its rectangle; the cut-out reaches the
+    // next whole point beyond the line's right and bottom edges.
+    const int left = int(std::floor(r.left()));
+    const int top = int(std::floor(r.top()));
+    return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
+            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top)};
 }
 
-bool byTop(const QRect& a, const QRect& b) {
-    return a.y() < b.y();
+bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
+    return a.rect.y() < b.rect.y();
 }
 } // namespace
 
@@ -32,17 +38,18 @@ Pagination::Pagination(const QTextDocument* document, int pageWidth, int width, 
 void Pagination::Lines::sort() {
     std::stable_sort(rects.begin(), rects.end(), byTop);
     tallest = 0;
-    for (const QRect& r : rects)
-        tallest = std::max(tallest, r.height());
+    for (const Leaf& r : rects)
+        tallest = std::max(tallest, r.rect.height());
 }
 
-void Pagination::Lines::crossing(int edge, QList<QRect>& out) const {
-    auto it = std::lower_bound(rects.cbegin(), rects.cend(), QRect(0, edge, 0, 0), byTop);
+void Pagination::Lines::crossing(int edge, QList<Leaf>& out) const {
+    auto it = std::lower_bound(rects.cbegin(), rects.cend(), Leaf{QRect(0, edge, 0, 0), {}}, byTop);
     while (it != rects.cbegin()) {
         --it;
-        if (it->y() <= edge - tallest)
+        const QRect& r = it->rect;
+        if (r.y() <= edge - tallest)
             break;
-        if (it->y() < edge && edge < it->y() + it->height())
+        if (r.y() < edge && edge < r.y() + r.height())
             out.append(*it);
     }
 }
@@ -66,7 +73,7 @@ void Pagination::gather(const QTextFrame* frame) {
     }
 }
 
-void Pagination::appendLines(const QTextBlock& block, QList<QRect>& out) const {
+void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     const QTextLayout* lines = block.layout();
     if (!lines || !block.isVisible())
         return;
@@ -74,9 +81,9 @@ void Pagination::appendLines(const QTextBlock& block, QList<QRect>& out) const {
     // table is relative to its cell; the block's bounding rectangle is not.
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < lines->lineCount(); ++i) {
-        const QRect r = truncated(lines->lineAt(i).rect().translated(origin));
-        if (r.height() > 0)
-            out.append(r);
+        const Leaf line = leaf(lines->lineAt(i).rect().translated(origin));
+        if (line.rect.height() > 0)
+            out.append(line);
     }
 }
 
@@ -111,7 +118,7 @@ std::optional<double> Pagination::rowTop(Table& table, int row) const {
     return top;
 }
 
-const QList<QRect>* Pagination::rowLines(Table& table, int row) const {
+const QList<Pagination::Leaf>* Pagination::rowLines(Table& table, int row) const {
     auto found = table.rowLines.find(row);
     if (found != table.rowLines.end())
         return &found->second;
@@ -121,14 +128,14 @@ const QList<QRect>* Pagination::rowLines(Table& table, int row) const {
     const int begin = table.table->cellAt(row, 0).firstPosition();
     const int end = row + 1 < table.table->rows() ? table.table->cellAt(row + 1, 0).firstPosition()
                                                   : table.table->lastPosition() + 1;
-    QList<QRect> lines;
+    QList<Leaf> lines;
     for (QTextBlock block = m_document->findBlock(begin); block.isValid() && block.position() < end;
          block = block.next())
         appendLines(block, lines);
     return &table.rowLines.emplace(row, std::move(lines)).first->second;
 }
 
-void Pagination::tableCrossing(Table& table, int edge, QList<QRect>& out) const {
+void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
     if (!table.all) {
         // A row's lines lie between its own top and the next row's, and the
         // top of its first cell's text lies in between too: the edge runs
@@ -146,18 +153,18 @@ void Pagination::tableCrossing(Table& table, int edge, QList<QRect>& out) const 
             else
                 lo = mid + 1;
         }
-        QList<QRect> found;
+        QList<Leaf> found;
         for (const int row : {lo - 1, lo}) {
             if (!regular || row < 0 || row >= table.table->rows())
                 continue;
-            const QList<QRect>* lines = rowLines(table, row);
+            const QList<Leaf>* lines = rowLines(table, row);
             if (!lines) {
                 regular = false;
                 continue;
             }
-            for (const QRect& r : *lines)
-                if (r.y() < edge && edge < r.y() + r.height())
-                    found.append(r);
+            for (const Leaf& line : *lines)
+                if (line.rect.y() < edge && edge < line.rect.y() + line.rect.height())
+                    found.append(line);
         }
         if (regular) {
             out += found;
@@ -168,7 +175,7 @@ void Pagination::tableCrossing(Table& table, int edge, QList<QRect>& out) const 
     table.all->crossing(edge, out);
 }
 
-std::optional<QRect> Pagination::leafAt(const QPoint& point) const {
+std::optional<Pagination::Leaf> Pagination::leafAt(const QPoint& point) const {
     // The hit test always answers with some position, even far outside the
     // text, so the laid-out area is checked first.
     if (!m_root.contains(point))
@@ -184,31 +191,32 @@ std::optional<QRect> Pagination::leafAt(const QPoint& point) const {
     if (!line.isValid())
         return std::nullopt;
     const QPointF blockOrigin = layout->blockBoundingRect(block).topLeft();
-    return truncated(line.rect().translated(blockOrigin));
+    return leaf(line.rect().translated(blockOrigin));
 }
 
-std::optional<QList<QRect>> Pagination::crossingLines(int edge, int xLimit) const {
+std::optional<QList<Pagination::Leaf>> Pagination::crossingLines(int edge, int xLimit) const {
     // Probes outside the laid-out area find nothing.
     xLimit = std::min(xLimit, m_root.width());
     if (edge < 0 || edge >= m_documentHeight || xLimit <= 1)
-        return QList<QRect>();
+        return QList<Leaf>();
     // Only a line that the edge runs through can move a page end or be cut:
     // a line the hit test answers for a point outside it never has the edge
     // strictly inside its rectangle.
-    QList<QRect> crossing;
+    QList<Leaf> crossing;
     m_lines.crossing(edge, crossing);
     for (Table& table : m_tables)
         tableCrossing(table, edge, crossing);
-    for (auto it = crossing.cbegin(); it != crossing.cend(); ++it) {
+    for (const Leaf& line : crossing) {
         // A probe inside the line confirms that the scan across x meets it.
         // Near its left end first: past the end of its text the hit test
         // may answer with the next line, and a cell can reach beyond the
         // area the hit test gives the table.
-        const int left = std::max(1, it->x());
-        const int right = std::min(xLimit - 1, it->x() + it->width() - 1);
+        const QRect& r = line.rect;
+        const int left = std::max(1, r.x());
+        const int right = std::min(xLimit - 1, r.x() + r.width() - 1);
         bool confirmed = false;
-        for (const int x : {it->x() + 1, it->x(), it->x() + it->width() / 2, right}) {
-            if (x >= left && x <= right && leafAt(QPoint(x, edge)) == *it) {
+        for (const int x : {r.x() + 1, r.x(), r.x() + r.width() / 2, right}) {
+            if (x >= left && x <= right && leafAt(QPoint(x, edge)) == line) {
                 confirmed = true;
                 break;
             }
@@ -221,17 +229,17 @@ std::optional<QList<QRect>> Pagination::crossingLines(int edge, int xLimit) cons
 
 int Pagination::getEndPageY(int start) const {
     const int desired = start + m_height;
-    const std::optional<QList<QRect>> crossing = crossingLines(desired, m_pageWidth);
+    const std::optional<QList<Leaf>> crossing = crossingLines(desired, m_pageWidth);
     if (!crossing)
         return referenceEndPageY(start);
     // The scan moves its probe up to each counted line's top; every line it
     // could meet there crosses the desired line too, so the end is the
     // highest top among them.
     int cur = desired;
-    for (const QRect& line : *crossing) {
+    for (const Leaf& line : *crossing) {
         // A line taller than the page can never stand whole on one page.
-        if (line.height() <= m_height)
-            cur = std::min(cur, line.y());
+        if (line.rect.height() <= m_height)
+            cur = std::min(cur, line.rect.y());
     }
     return cur;
 }
@@ -239,13 +247,13 @@ int Pagination::getEndPageY(int start) const {
 QRegion Pagination::getPageShape(int pageStartY, int width, int height) const {
     QRegion shape(0, 0, width, height);
     for (const int edge : {pageStartY, pageStartY + height}) {
-        const std::optional<QList<QRect>> crossing = crossingLines(edge, width);
+        const std::optional<QList<Leaf>> crossing = crossingLines(edge, width);
         if (!crossing) {
             shape = referenceCut(shape, edge, pageStartY, width);
             continue;
         }
-        for (const QRect& r : *crossing)
-            shape -= r.translated(0, -pageStartY);
+        for (const Leaf& line : *crossing)
+            shape -= line.cover.translated(0, -pageStartY);
     }
     return shape;
 }
@@ -254,11 +262,12 @@ int Pagination::referenceEndPageY(int start) const {
     const int desired = start + m_height;
     int cur = desired;
     for (int x = 1; x < m_pageWidth; ++x) {
-        const std::optional<QRect> leaf = leafAt(QPoint(x, cur));
-        if (!leaf)
+        const std::optional<Leaf> line = leafAt(QPoint(x, cur));
+        if (!line)
             continue;
-        if (leaf->height() <= m_height && leaf->y() + leaf->height() > desired)
-            cur = std::min(cur, leaf->y());
+        const QRect& r = line->rect;
+        if (r.height() <= m_height && r.y() + r.height() > desired)
+            cur = std::min(cur, r.y());
     }
     return cur;
 }
@@ -266,12 +275,12 @@ int Pagination::referenceEndPageY(int start) const {
 QRegion Pagination::referenceCut(QRegion shape, int edge, int pageStartY, int width) const {
     QRect last(0, 0, 0, 0);
     for (int x = 1; x < width; ++x) {
-        const std::optional<QRect> leaf = leafAt(QPoint(x, edge));
-        if (!leaf)
+        const std::optional<Leaf> line = leafAt(QPoint(x, edge));
+        if (!line)
             continue;
-        const QRect& r = *leaf;
+        const QRect& r = line->rect;
         if (r.y() < edge && edge < r.y() + r.height() && r != last)
-            shape -= QRect(r.x(), r.y() - pageStartY, r.width(), r.height());
+            shape -= line->cover.translated(0, -pageStartY);
         last = r;
     }
     return shape;

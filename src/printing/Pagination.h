@@ -42,10 +42,18 @@ public:
     // The document's laid-out area; points outside it hold no line.
     QRect rootAllocation() const { return m_root; }
 
-    // The line (its rectangle in document coordinates, truncated once to
-    // whole points) that the position nearest to the point lies on; none for
-    // a point outside the laid-out area.
-    std::optional<QRect> leafAt(const QPoint& point) const;
+    // A text line in document coordinates: its rectangle truncated once to
+    // whole points, which the page ends and the crossing tests use, and the
+    // whole points that cover it, which a page cuts out.
+    struct Leaf {
+        QRect rect;
+        QRect cover;
+        bool operator==(const Leaf& other) const { return rect == other.rect; }
+    };
+
+    // The line that the position nearest to the point lies on; none for a
+    // point outside the laid-out area.
+    std::optional<Leaf> leafAt(const QPoint& point) const;
     // The y at which the page that begins at start ends.
     int getEndPageY(int start) const;
     // The page's printable area less every line crossing its top or bottom.
@@ -60,12 +68,12 @@ public:
     QList<Page> referencePageInfo() const;
 
 private:
-    // Line rectangles ordered by top.
+    // Lines ordered by top.
     struct Lines {
-        QList<QRect> rects;
+        QList<Leaf> rects;
         int tallest = 0;
         void sort();
-        void crossing(int edge, QList<QRect>& out) const;
+        void crossing(int edge, QList<Leaf>& out) const;
     };
     // Its rows stand one under the other, so the rows an edge runs through
     // are found by bisection on the top of each row's first cell; a table
@@ -73,22 +81,22 @@ private:
     struct Table {
         const QTextTable* table = nullptr;
         std::vector<double> rowTops; // NaN until needed
-        std::map<int, QList<QRect>> rowLines;
+        std::map<int, QList<Leaf>> rowLines;
         std::optional<Lines> all;
     };
 
     void gather(const QTextFrame* frame);
     // The block's lines as leafAt gives them.
-    void appendLines(const QTextBlock& block, QList<QRect>& out) const;
+    void appendLines(const QTextBlock& block, QList<Leaf>& out) const;
     bool spansRows(const Table& table, int row) const;
     void gatherAll(Table& table) const;
     std::optional<double> rowTop(Table& table, int row) const;
-    const QList<QRect>* rowLines(Table& table, int row) const;
-    void tableCrossing(Table& table, int edge, QList<QRect>& out) const;
+    const QList<Leaf>* rowLines(Table& table, int row) const;
+    void tableCrossing(Table& table, int edge, QList<Leaf>& out) const;
     // The lines whose rectangle the edge runs through (strictly inside), each
     // confirmed by a hit test at x in [1, xLimit - 1] and y = edge; none when
     // a line cannot be confirmed.
-    std::optional<QList<QRect>> crossingLines(int edge, int xLimit) const;
+    std::optional<QList<Leaf>> crossingLines(int edge, int xLimit) const;
     QRegion referenceCut(QRegion shape, int edge, int pageStartY, int width) const;
     template <typename EndY, typename Shape> QList<Page> paginate(EndY endY, Shape shape) const;
 

@@ -123,6 +123,27 @@ int inked(const QImage& image, const QRect& area) {
     return count;
 }
 
+// Every text line's exact rectangle in document coordinates.
+QList<QRectF> exactLineRects(const QTextDocument& document) {
+    QList<QRectF> rects;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            rects << block.layout()->lineAt(i).rect().translated(origin);
+    }
+    return rects;
+}
+
+// Pixels darker than the line table's grey borders: ink of some text.
+int textInk(const QImage& image, const QRect& area) {
+    int count = 0;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 150 ? 1 : 0;
+    return count;
+}
+
 // The printable area of a page in sheet coordinates for a document rectangle.
 QRect onSheet(const QRect& documentRect, int pageStart) {
     return documentRect.translated(kMargin, kMargin - pageStart);
@@ -140,6 +161,8 @@ private slots:
     void pageEndsFollowTheLines_data();
     void pageEndsFollowTheLines();
     void noPrintableHeightGivesOnePage();
+    void noSliverOfACutLineAt300Dpi_data();
+    void noSliverOfACutLineAt300Dpi();
     void captionsAndLabels();
     void noSuchPage();
     void sourceChangesDoNotReachThePages();
@@ -291,6 +314,60 @@ void tst_pagination::noPrintableHeightGivesOnePage() {
     QCOMPARE(pagination.calculatePageInfo().size(), 1);
     Printer p(paragraphs(5), 80); // less than the margins
     QCOMPARE(p.printer.getNumberOfPages(), 1);
+}
+
+void tst_pagination::noSliverOfACutLineAt300Dpi_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("A4, 150 lines") << "A4" << 150;
+    QTest::newRow("Letter, 500 lines") << "Letter" << 500;
+}
+
+// A line that crosses a page's top or bottom edge stands whole on another
+// page; on this one not a pixel of it may show, wherever its glyphs end
+// between two whole points.
+void tst_pagination::noSliverOfACutLineAt300Dpi() {
+    QFETCH(QString, format);
+    QFETCH(int, lines);
+    const HtmlView view(invoice(lines));
+    PageMargins margins{kMargin, kMargin, kMargin, kMargin};
+    const Paper paper = Paper::forFormat(format);
+    EditorPanePrinter printer(view, paper, margins);
+    const int h = printer.printableHeight();
+    const int w = printer.printableWidth();
+    const QList<QRectF> rects = exactLineRects(*printer.document());
+    const double dpi = 300.0 / 72.0;
+    int cutLines = 0;
+    for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+        const int start = printer.page(i)->pageStartY;
+        QImage sheet(qCeil(paper.width * dpi), qCeil(paper.height * dpi), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.scale(dpi, dpi);
+        printer.print(painter, i);
+        painter.end();
+        const QRect printable =
+            QRectF(kMargin * dpi, kMargin * dpi, w * dpi, h * dpi).toAlignedRect();
+        for (const QRectF& line : rects) {
+            const int top = int(line.y());
+            const int bottom = top + int(line.height());
+            bool crosses = false;
+            for (const int edge : {start, start + h})
+                crosses = crosses || (top < edge && edge < bottom);
+            if (!crosses)
+                continue;
+            ++cutLines;
+            const QRectF onSheet = line.translated(kMargin, kMargin - start);
+            const QRect pixels =
+                QRectF(onSheet.topLeft() * dpi, onSheet.bottomRight() * dpi).toAlignedRect();
+            QVERIFY2(textInk(sheet, pixels & printable) == 0,
+                     qPrintable(QStringLiteral("page %1, line at %2,%3")
+                                    .arg(i + 1)
+                                    .arg(line.x())
+                                    .arg(line.y())));
+        }
+    }
+    QVERIFY(cutLines > 0);
 }
 
 void tst_pagination::captionsAndLabels() {
