@@ -112,45 +112,11 @@ int readName(const QString& text, int& pos, const QStringList& names) {
     return best;
 }
 
-} // namespace
-
-QString MyDateField::defaultFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    // Widen every numeric run: the field shows the whole year, and a day or
-    // month without a leading zero would make the mask depend on the day the
-    // field was built, so stored dates of other lengths would not fit.
-    QString widened;
-    bool quoted = false;
-    for (int i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            widened += c;
-            ++i;
-            continue;
-        }
-        if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
-            int n = 0;
-            while (i < format.size() && format.at(i) == c) {
-                ++n;
-                ++i;
-            }
-            if (c == QLatin1Char('y'))
-                n = 4;
-            else if (n == 1)
-                n = 2;
-            widened += QString(n, c);
-            continue;
-        }
-        widened += c;
-        ++i;
-    }
-    return widened;
-}
-
-std::optional<QDate> MyDateField::parseLenient(const QString& localText, const QString& format) {
+// Reads a date by the fields of a format. Lenient: a day or month beyond its
+// range rolls over into the next month or year; else it must be a real date.
+std::optional<QDate> parseDate(const QString& localText, const QString& format,
+                               const QLocale& locale, bool lenient) {
     const QString text = asciiDigits(localText);
-    const QLocale locale;
     QStringList longMonths, shortMonths, longDays, shortDays;
     for (int m = 1; m <= 12; ++m) {
         longMonths << locale.monthName(m, QLocale::LongFormat);
@@ -195,12 +161,56 @@ std::optional<QDate> MyDateField::parseLenient(const QString& localText, const Q
         else
             year = digits <= 2 ? windowedYear(value) : value;
     }
-    if (day < 0 || month < 0 || year < 0)
+    if (day < 0 || month < 0 || year < 0 || (!lenient && pos != text.size()))
         return std::nullopt;
-    const QDate date = QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+    const QDate date =
+        lenient ? QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1) : QDate(year, month, day);
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+} // namespace
+
+QString MyDateField::defaultFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // Widen every numeric run: the field shows the whole year, and a day or
+    // month without a leading zero would make the mask depend on the day the
+    // field was built, so stored dates of other lengths would not fit.
+    QString widened;
+    bool quoted = false;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            widened += c;
+            ++i;
+            continue;
+        }
+        if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
+            int n = 0;
+            while (i < format.size() && format.at(i) == c) {
+                ++n;
+                ++i;
+            }
+            if (c == QLatin1Char('M') && n >= 3)
+                return QStringLiteral("dd.MM.yyyy");
+            if (c == QLatin1Char('y'))
+                n = 4;
+            else if (n == 1)
+                n = 2;
+            widened += QString(n, c);
+            continue;
+        }
+        widened += c;
+        ++i;
+    }
+    return widened;
+}
+
+std::optional<QDate> MyDateField::parseLenient(const QString& text, const QString& format,
+                                               const QLocale& locale) {
+    return parseDate(text, format, locale, true);
 }
 
 QString MyDateField::maskFor(const QString& dateText) {
@@ -222,6 +232,7 @@ MyDateField::MyDateField(QWidget* parent)
     : QLineEdit(parent), format(defaultFormat()), m_template(toString(QDate::currentDate())) {
     setInputMask(maskFor(m_template));
     setValue(QDate::currentDate());
+    connect(this, &QLineEdit::textEdited, this, [this] { edited(); });
 }
 
 bool MyDateField::fitsMask(const QString& dateText) const {
@@ -236,32 +247,66 @@ bool MyDateField::fitsMask(const QString& dateText) const {
     return true;
 }
 
-void MyDateField::setValue(const QDate& date) {
+void MyDateField::setMasked(bool masked) {
+    if (masked == !inputMask().isEmpty())
+        return;
+    setInputMask(masked ? maskFor(m_template) : QString());
+}
+
+void MyDateField::showDate(const QDate& date) {
+    setMasked(true);
     // A date the mask cannot show whole (a year past 9999) is refused
     // rather than shown cut.
     const QString dateText = toString(date);
     setText(fitsMask(dateText) ? dateText : QString());
 }
 
-void MyDateField::setDateText(const QString& text) {
-    setValue(toDate(text).value_or(QDate()));
+void MyDateField::setValue(const QDate& date) {
+    m_stored.reset();
+    showDate(date);
+}
+
+bool MyDateField::setDateText(const QString& text) {
+    const std::optional<QDate> date = toDate(text);
+    if (date || text.isEmpty()) {
+        showDate(date.value_or(QDate()));
+    } else {
+        // Shown as stored: through the mask it would be cut to digits that
+        // may look like another date.
+        setMasked(false);
+        setText(text);
+        setCursorPosition(0);
+    }
+    m_stored = text;
+    return date || text.isEmpty();
 }
 
 QString MyDateField::dateText() const {
-    return displayText();
+    return m_stored ? *m_stored : displayText();
+}
+
+void MyDateField::edited() {
+    m_stored.reset();
+    // Pasted into an unreadable stored text: the mask takes what fits.
+    setMasked(true);
 }
 
 std::optional<QDate> MyDateField::toDate(const QString& text) const {
     if (text.isEmpty())
         return std::nullopt;
-    if (const auto date = parseLenient(text, format))
-        return date;
-    // Texts the locale itself writes: a short form without leading zeros or
-    // with a two-digit year, or a long form with names.
     const QLocale locale;
-    for (const auto kind : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat})
-        if (const auto date = parseLenient(text, locale.dateFormat(kind)))
-            return date;
+    const QLocale c = QLocale::c();
+    const std::pair<QString, const QLocale*> forms[] = {
+        {format, &locale},
+        {locale.dateFormat(QLocale::ShortFormat), &locale},
+        {locale.dateFormat(QLocale::LongFormat), &locale},
+        {locale.dateFormat(QLocale::NarrowFormat), &locale},
+        {c.dateFormat(QLocale::ShortFormat), &c},
+        {QStringLiteral("yyyy-MM-dd"), &c}};
+    for (const bool lenient : {false, true})
+        for (const auto& [form, names] : forms)
+            if (const auto date = parseDate(text, form, *names, lenient))
+                return date;
     return std::nullopt;
 }
 
@@ -272,6 +317,17 @@ QString MyDateField::toString(const QDate& date) const {
 }
 
 void MyDateField::keyPressEvent(QKeyEvent* event) {
+    // The first editing key in an unreadable stored text starts a new date
+    // in the bare mask: the mask cannot take the stored text's characters.
+    if (inputMask().isEmpty() &&
+        ((!event->text().isEmpty() && event->text().at(0).isPrint()) ||
+         event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+         event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))) {
+        m_stored.reset();
+        setMasked(true);
+        setText(QString());
+        setCursorPosition(0);
+    }
     QLineEdit::keyPressEvent(event);
     FocusKeys::apply(event, this, true, [this](bool next) { return focusNextPrevChild(next); });
 }
@@ -279,14 +335,15 @@ void MyDateField::keyPressEvent(QKeyEvent* event) {
 void MyDateField::focusOutEvent(QFocusEvent* event) {
     // Read what is shown, placeholders included: a half-typed date does not
     // read. The field's own context menu does not take the focus elsewhere.
-    if (event->reason() != Qt::PopupFocusReason) {
+    // A stored text the user has not changed stays as it is.
+    if (event->reason() != Qt::PopupFocusReason && !m_stored) {
         // Unfilled digit positions inside a number are left out, so a day
         // typed with one digit still reads ("12/1-/2026" is 1 December).
         QString shown = displayText();
         for (qsizetype i = qMin(shown.size(), m_template.size()) - 1; i >= 0; --i)
             if (isAsciiDigit(m_template.at(i)) && !shown.at(i).isDigit())
                 shown.remove(i, 1);
-        setValue(toDate(shown).value_or(QDate()));
+        showDate(toDate(shown).value_or(QDate()));
     }
     QLineEdit::focusOutEvent(event);
 }

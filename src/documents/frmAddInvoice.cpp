@@ -406,8 +406,15 @@ void frmAddInvoice::loadStoredHeader() {
                 .value_or(QString());
         };
         tbNo->setText(header(QStringLiteral("No")));
-        tbDate->setDateText(header(QStringLiteral("Date")));
-        tbDate2->setDateText(header(QStringLiteral("Date2")));
+        for (const auto& [field, column] : {std::pair{tbDate, "Date"}, {tbDate2, "Date2"}}) {
+            // A text the field cannot read is kept and written back as it is.
+            const QString stored = header(QString::fromLatin1(column));
+            if (!field->setDateText(stored))
+                Guard::log(lcFrmAddInvoice(),
+                           AppError(QStringLiteral("%1 cannot be read as a date, kept as stored: "
+                                                   "\"%2\"")
+                                        .arg(QString::fromLatin1(column), stored)));
+        }
         selectStored(cbCustomer, QStringLiteral("Customers"), QStringLiteral("Name"),
                      header(QStringLiteral("IDCustomer")));
         selectStored(cbPMethod, QStringLiteral("PaymentMethods"), QStringLiteral("Name"),

@@ -17,6 +17,7 @@ namespace {
 
 const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 const QLocale deDE(QLocale::German, QLocale::Germany);
+const QLocale cLocale = QLocale::c();
 
 using test::LocaleScope;
 
@@ -57,6 +58,8 @@ private slots:
     void dateReadsLenientlyOnFocusLoss();
     void dateFieldShowsStoredTexts_data();
     void dateFieldShowsStoredTexts();
+    void dateFieldEditedGivesTheNewText_data();
+    void dateFieldEditedGivesTheNewText();
     void dateFieldInLocalesWithOwnDigits_data();
     void dateFieldInLocalesWithOwnDigits();
     void dateValueAndConversions();
@@ -211,6 +214,10 @@ void TestEntryFields::dateMaskFromTodaysDate_data() {
                            << "--/--/----";
     QTest::newRow("de_DE") << deDE << "dd.MM.yyyy"
                            << "--.--.----";
+    // Its short format names the month ("d MMM yyyy"): a numeric month
+    // instead, or only today's month could be typed.
+    QTest::newRow("C") << cLocale << "dd.MM.yyyy"
+                       << "--.--.----";
 }
 
 void TestEntryFields::dateMaskFromTodaysDate() {
@@ -262,6 +269,10 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss_data() {
                                        << "12/18/2024";
     QTest::newRow("de two-digit year") << deDE << "181299"
                                        << "18.12.1999";
+    QTest::newRow("C another month") << cLocale << "20112026"
+                                     << "20.11.2026";
+    QTest::newRow("C month 13") << cLocale << "15132024"
+                                << "15.01.2025";
     QTest::newRow("en year past 9999 is refused, not cut") << enUS << "99999999"
                                                            << "";
     QTest::newRow("de half typed leaves the bare mask") << deDE << "1812"
@@ -305,46 +316,122 @@ void TestEntryFields::dateReadsLenientlyOnFocusLoss() {
 void TestEntryFields::dateFieldShowsStoredTexts_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown"); // also the field's text for callers
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("readable");
     QTest::newRow("en one-digit day") << enUS << "12/1/2026"
-                                      << "12/01/2026";
+                                      << "12/01/2026" << true;
     QTest::newRow("en one-digit day and month") << enUS << "1/5/2024"
-                                                << "01/05/2024";
+                                                << "01/05/2024" << true;
     QTest::newRow("en own form") << enUS << "12/01/2026"
-                                 << "12/01/2026";
+                                 << "12/01/2026" << true;
     QTest::newRow("en two-digit year") << enUS << "2/3/24"
-                                       << "02/03/2024";
+                                       << "02/03/2024" << true;
     QTest::newRow("en long form") << enUS << "Tuesday, December 1, 2026"
-                                  << "12/01/2026";
+                                  << "12/01/2026" << true;
     QTest::newRow("de one-digit day") << deDE << "1.12.2026"
-                                      << "01.12.2026";
+                                      << "01.12.2026" << true;
     QTest::newRow("de one-digit day and month") << deDE << "5.1.2024"
-                                                << "05.01.2024";
+                                                << "05.01.2024" << true;
     QTest::newRow("de two-digit year") << deDE << "5.1.24"
-                                       << "05.01.2024";
+                                       << "05.01.2024" << true;
+    // Written under the C locale, with English month names.
+    QTest::newRow("de reads the C form") << deDE << "16 Dec 2026"
+                                         << "16.12.2026" << true;
+    QTest::newRow("en reads the C form") << enUS << "3 Mar 2025"
+                                         << "03/03/2025" << true;
+    QTest::newRow("C reads its old form") << cLocale << "16 Dec 2026"
+                                          << "16.12.2026" << true;
+    QTest::newRow("C own form") << cLocale << "20.11.2026"
+                                << "20.11.2026" << true;
+    QTest::newRow("de reads ISO") << deDE << "2026-12-16"
+                                  << "16.12.2026" << true;
+    QTest::newRow("en reads ISO") << enUS << "2024-02-29"
+                                  << "02/29/2024" << true;
+    // Not readable: shown as stored, not through the mask.
     QTest::newRow("en unreadable") << enUS << "soon"
-                                   << "--/--/----";
-    QTest::newRow("en empty") << enUS << ""
-                              << "--/--/----";
-    QTest::newRow("en year past 9999") << enUS << "06/07/10007"
-                                       << "--/--/----";
+                                   << "soon" << false;
+    QTest::newRow("en another locale's form") << enUS << "16.12.2026"
+                                              << "16.12.2026" << false;
+    QTest::newRow("de another locale's form") << deDE << "12/16/2026"
+                                              << "12/16/2026" << false;
+    QTest::newRow("de C bare mask") << deDE << "-- Dec ----"
+                                    << "-- Dec ----" << false;
     QTest::newRow("de bare mask") << deDE << "--.--.----"
-                                  << "--.--.----";
+                                  << "--.--.----" << false;
+    QTest::newRow("en year past 9999") << enUS << "06/07/10007"
+                                       << "--/--/----" << true;
+    QTest::newRow("en empty") << enUS << ""
+                              << "--/--/----" << true;
 }
 
+// A stored text is shown as well as the field can and given back unchanged
+// until the user changes the field.
 void TestEntryFields::dateFieldShowsStoredTexts() {
     QFETCH(QLocale, locale);
     QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, readable);
+    LocaleScope scope(locale);
+    Form form(new MyDateField);
+    auto* field = static_cast<MyDateField*>(form.field);
+    QCOMPARE(field->setDateText(stored), readable);
+    QCOMPARE(field->displayText(), shown);
+    QCOMPARE(field->dateText(), stored);
+    // Passing through the field changes nothing.
+    form.focus(field);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Home);
+    form.leave();
+    QCOMPARE(field->displayText(), shown);
+    QCOMPARE(field->dateText(), stored);
+}
+
+void TestEntryFields::dateFieldEditedGivesTheNewText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("keys");  // typed at the start; '<' is Backspace, '#' Delete
+    QTest::addColumn<QString>("shown"); // after focus loss, also dateText()
+    QTest::newRow("de typed over a readable text") << deDE << "16 Dec 2026"
+                                                   << "18112025"
+                                                   << "18.11.2025";
+    QTest::newRow("de one digit changed") << deDE << "16 Dec 2026"
+                                          << "2"
+                                          << "26.12.2026";
+    QTest::newRow("de typed into an unreadable text") << deDE << "-- Dec ----"
+                                                      << "18112025"
+                                                      << "18.11.2025";
+    QTest::newRow("en typed into an unreadable text") << enUS << "soon"
+                                                      << "11182025"
+                                                      << "11/18/2025";
+    QTest::newRow("en Backspace empties an unreadable text") << enUS << "soon"
+                                                             << "<"
+                                                             << "--/--/----";
+    QTest::newRow("de Delete empties an unreadable text") << deDE << "12/16/2026"
+                                                          << "#"
+                                                          << "--.--.----";
+}
+
+void TestEntryFields::dateFieldEditedGivesTheNewText() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, keys);
     QFETCH(QString, shown);
     LocaleScope scope(locale);
     Form form(new MyDateField);
     auto* field = static_cast<MyDateField*>(form.field);
     field->setDateText(stored);
-    QCOMPARE(field->displayText(), shown);
-    QCOMPARE(field->dateText(), shown);
-    // Passing through the field keeps the date.
     form.focus(field);
+    QTest::keyClick(field, Qt::Key_Home);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('<'))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else if (c == QLatin1Char('#'))
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, QString(c));
+    }
     form.leave();
+    QCOMPARE(field->displayText(), shown);
     QCOMPARE(field->dateText(), shown);
 }
 

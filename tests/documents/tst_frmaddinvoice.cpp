@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
+#include "controls/DayButton.h"
 #include "controls/MyCalendar.h"
 #include "controls/MyCoolorButton.h"
 #include "controls/MyDateField.h"
@@ -187,6 +188,10 @@ private slots:
     void roundedQuantityRecomputes();
     void widenAndNarrow();
     void dateButtons();
+    void storedDatesKeptUnlessChanged_data();
+    void storedDatesKeptUnlessChanged();
+    void pickedDateOfAnyMonth_data();
+    void pickedDateOfAnyMonth();
 };
 
 void tst_frmaddinvoice::newDocument() {
@@ -632,7 +637,8 @@ void tst_frmaddinvoice::saveEditedDocument() {
     const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}}, "2");
     e.open("UPDATE", 1, doc);
     QCOMPARE(e.text("tbNo"), QStringLiteral("7"));
-    QCOMPARE(e.text("tbDate"), QStringLiteral("12/01/2026")); // stored as "12/1/2026"
+    QCOMPARE(e.w<QLineEdit>("tbDate")->displayText(),
+             QStringLiteral("12/01/2026")); // stored as "12/1/2026"
     QCOMPARE(e.text("cbCustomer"), QStringLiteral("Baltic"));
     QCOMPARE(e.text("cbPMethod"), QStringLiteral("CARD"));
     QVERIFY(!e.grid()->isColumnHidden(0));
@@ -651,9 +657,9 @@ void tst_frmaddinvoice::saveEditedDocument() {
         conn::VratiStringPolje("No", "SELECT No FROM InvoicesZ WHERE ID = " + QString::number(doc)),
         "7a");
     QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 1);
-    // The dates as the fields show them.
+    // Dates the user did not change keep their stored texts.
     QCOMPARE(conn::VratiStringPolje("D", "SELECT Date || ' ' || Date2 AS D FROM InvoicesZ"),
-             QStringLiteral("12/01/2026 12/15/2026"));
+             QStringLiteral("12/1/2026 12/15/2026"));
     QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + first), 4);
     QCOMPARE(e.db.count("SELECT Total FROM InvoicesS WHERE ID = " + first), 50);
     QCOMPARE(e.db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + second), 2);
@@ -808,6 +814,126 @@ void tst_frmaddinvoice::dateButtons() {
     e.click("btnDateEx");
     QCOMPARE(log.severe("frmAddInvoice"), 1);
     QCOMPARE(second->dateText(), shown);
+}
+
+void tst_frmaddinvoice::storedDatesKeptUnlessChanged_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored"); // in Date and Date2
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("logged");    // SEVERE entries on opening: one per unreadable field
+    QTest::addColumn<QString>("typed"); // into Date, at its start
+    QTest::addColumn<QString>("saved"); // Date after OK
+    const QLocale c = QLocale::c();
+    QTest::newRow("C text under de_DE") << deDE << "16 Dec 2026"
+                                        << "16.12.2026" << 0 << ""
+                                        << "16 Dec 2026";
+    QTest::newRow("de text under C") << c << "16.12.2026"
+                                     << "16.12.2026" << 0 << ""
+                                     << "16.12.2026";
+    QTest::newRow("C text under en_US") << enUS << "1 Mar 2026"
+                                        << "03/01/2026" << 0 << ""
+                                        << "1 Mar 2026";
+    QTest::newRow("en text under de_DE") << deDE << "12/16/2026"
+                                         << "12/16/2026" << 2 << ""
+                                         << "12/16/2026";
+    QTest::newRow("C bare mask under de_DE") << deDE << "-- Dec ----"
+                                             << "-- Dec ----" << 2 << ""
+                                             << "-- Dec ----";
+    QTest::newRow("de bare mask under C") << c << "--.--.----"
+                                          << "--.--.----" << 2 << ""
+                                          << "--.--.----";
+    QTest::newRow("typed over a text of another locale") << deDE << "16 Dec 2026"
+                                                         << "16.12.2026" << 0 << "18112025"
+                                                         << "18.11.2025";
+    QTest::newRow("typed into an unreadable text") << deDE << "-- Dec ----"
+                                                   << "-- Dec ----" << 2 << "18112025"
+                                                   << "18.11.2025";
+}
+
+// Opening a document and pressing OK never rewrites a date the user did not
+// change, whichever locale wrote it.
+void tst_frmaddinvoice::storedDatesKeptUnlessChanged() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, logged);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    Editor e(locale);
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}});
+    e.db.exec(QStringLiteral("UPDATE InvoicesZ SET Date = '%1', Date2 = '%1'").arg(stored));
+    test::LogCapture log;
+    e.open("UPDATE", 1, doc);
+    QCOMPARE(e.w<QLineEdit>("tbDate")->displayText(), shown);
+    QCOMPARE(e.w<QLineEdit>("tbDate2")->displayText(), shown);
+    QCOMPARE(log.severe("frmAddInvoice"), logged);
+    if (logged > 0)
+        QVERIFY(log.entries().first().message.contains(stored));
+
+    // Passing through both fields is no change.
+    for (const char* field : {"tbDate", "tbDate2"}) {
+        e.w(field)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(e.w(field), Qt::Key_End);
+        QTest::keyClick(e.w(field), Qt::Key_Tab);
+    }
+    if (!typed.isEmpty()) {
+        auto* date = e.w<QLineEdit>("tbDate");
+        date->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClicks(date, typed);
+        QTest::keyClick(date, Qt::Key_Tab);
+    }
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QVERIFY(!e.dialog->isVisible());
+    QCOMPARE(conn::VratiStringPolje("D", "SELECT Date AS D FROM InvoicesZ"), saved);
+    QCOMPARE(conn::VratiStringPolje("D", "SELECT Date2 AS D FROM InvoicesZ"), stored);
+    QCOMPARE(log.severe("frmAddInvoice"), logged); // once, not again on saving
+}
+
+void tst_frmaddinvoice::pickedDateOfAnyMonth_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("month"); // picked on the 20th in 2025
+    QTest::addColumn<QString>("shown");
+    // Two months six apart: one of them is not the current month.
+    QTest::newRow("en_US February") << enUS << 2 << "02/20/2025";
+    QTest::newRow("en_US August") << enUS << 8 << "08/20/2025";
+    QTest::newRow("de_DE February") << deDE << 2 << "20.02.2025";
+    QTest::newRow("C February") << QLocale::c() << 2 << "20.02.2025";
+    QTest::newRow("C August") << QLocale::c() << 8 << "20.08.2025";
+}
+
+// The picked day is shown and stored in every locale, also where the
+// locale's short date format names the month.
+void tst_frmaddinvoice::pickedDateOfAnyMonth() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, month);
+    QFETCH(QString, shown);
+    Editor e(locale);
+    e.open("INSERT");
+    e.addLine("P-1", "1");
+    ModalScript pick({[month](QWidget* w) {
+        auto* picker = qobject_cast<MyCalendar*>(w);
+        if (!picker)
+            return false;
+        // The year list starts at 1980; the month list at January.
+        QTest::keyClick(picker->yearList(), Qt::Key_Home);
+        for (int year = 1980; year < 2025; ++year)
+            QTest::keyClick(picker->yearList(), Qt::Key_Down);
+        QTest::keyClick(picker->monthList(), Qt::Key_Home);
+        for (int m = 1; m < month; ++m)
+            QTest::keyClick(picker->monthList(), Qt::Key_Down);
+        for (auto* day : picker->dayPanel()->findChildren<DayButton*>())
+            if (day->day() == 20)
+                QTest::mouseClick(day, Qt::LeftButton);
+        return true;
+    }});
+    e.click("btnDate");
+    QVERIFY(pick.finished());
+    QCOMPARE(e.w<QLineEdit>("tbDate")->displayText(), shown);
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(conn::VratiStringPolje("D", "SELECT Date AS D FROM InvoicesZ"), shown);
 }
 
 QTEST_MAIN(tst_frmaddinvoice)
