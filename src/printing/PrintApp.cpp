@@ -6,13 +6,18 @@
 #include "printing/HtmlView.h"
 #include "printing/PreviewDialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBoxLayout>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <iostream>
+#include <optional>
 
 namespace brevoria {
 
@@ -26,6 +31,24 @@ const char* const kExplanation =
     "<p>The preview shows the pages one under the other on the paper chosen in the page setup, "
     "each with its number; printing sends the same pages to the default printer without a "
     "dialog.</p>";
+
+void insetError(const char* operation, const char* reason) {
+    std::cerr << "PrintApp." << operation << ": " << reason << std::endl;
+}
+
+// The frame's layout, once its document has been laid out at some width.
+QAbstractTextDocumentLayout* layoutOf(const QTextFrame* view, const char* operation) {
+    if (!view) {
+        insetError(operation, "no frame");
+        return nullptr;
+    }
+    QTextDocument* document = view->document();
+    if (!document || document->pageSize().isNull()) {
+        insetError(operation, "the frame is not laid out");
+        return nullptr;
+    }
+    return document->documentLayout();
+}
 } // namespace
 
 QString PrintApp::samplePage() {
@@ -109,6 +132,53 @@ void PrintApp::showChangedSources() {
     htmlString = editorSource->toPlainText();
     editor->setDocument(new HtmlView(htmlString, editor));
     tab->setCurrentIndex(0);
+}
+
+int PrintApp::getLeftInset(const QTextFrame* view) {
+    if (!view) {
+        insetError("getLeftInset", "no frame");
+        return 0;
+    }
+    const QTextFrameFormat format = view->frameFormat();
+    return int(format.leftMargin() + format.border() + format.padding());
+}
+
+int PrintApp::getTopInset(const QTextFrame* view) {
+    if (!view) {
+        insetError("getTopInset", "no frame");
+        return 0;
+    }
+    const QTextFrameFormat format = view->frameFormat();
+    return int(format.topMargin() + format.border() + format.padding());
+}
+
+int PrintApp::getOffset(const QTextFrame* view, int axis, int childIndex) {
+    if (axis != X_AXIS && axis != Y_AXIS) {
+        insetError("getOffset", "no such axis");
+        return 0;
+    }
+    QAbstractTextDocumentLayout* layout = layoutOf(view, "getOffset");
+    if (!layout)
+        return 0;
+    QTextFrame* frame = const_cast<QTextFrame*>(view); // the layout asks for a mutable one
+    std::optional<QPointF> child;
+    int index = 0;
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd() && !child; ++it, ++index) {
+        if (index != childIndex)
+            continue;
+        if (QTextFrame* inner = it.currentFrame())
+            child = layout->frameBoundingRect(inner).topLeft();
+        else
+            child = layout->blockBoundingRect(it.currentBlock()).topLeft();
+    }
+    if (!child) {
+        insetError("getOffset", "no such child");
+        return 0;
+    }
+    const QPointF inside =
+        layout->frameBoundingRect(frame).topLeft() + QPointF(getLeftInset(view), getTopInset(view));
+    const QPointF offset = *child - inside;
+    return int(axis == X_AXIS ? offset.x() : offset.y());
 }
 
 } // namespace brevoria
