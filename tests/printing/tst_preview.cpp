@@ -144,25 +144,42 @@ void tst_preview::pageSetupSpinners() {
 }
 
 void tst_preview::pageSetupMarginsAndPaper_data() {
+    QTest::addColumn<QString>("side");
     QTest::addColumn<double>("inches");
     QTest::addColumn<int>("points");
-    QTest::newRow("0.25") << 0.25 << 18;
-    QTest::newRow("0.15") << 0.15 << 10;
-    QTest::newRow("2.0") << 2.0 << 144;
+    QTest::newRow("top 0.15") << "top" << 0.15 << 10;
+    QTest::newRow("left 0.25") << "left" << 0.25 << 18;
+    QTest::newRow("left 0.15") << "left" << 0.15 << 10;
+    QTest::newRow("left 2.0") << "left" << 2.0 << 144;
+    QTest::newRow("bottom 1.1") << "bottom" << 1.1 << 79;
+    QTest::newRow("bottom 2.0") << "bottom" << 2.0 << 144;
+    QTest::newRow("right 0.6") << "right" << 0.6 << 43;
+    QTest::newRow("right 0.15") << "right" << 0.15 << 10;
 }
 
 void tst_preview::pageSetupMarginsAndPaper() {
+    QFETCH(QString, side);
     QFETCH(double, inches);
     QFETCH(int, points);
     PageSetupPanel panel;
-    panel.spnrMarginLeft->setValue(inches);
+    const QMap<QString, QDoubleSpinBox*> spinners{{"top", panel.spnrMarginTop},
+                                                  {"left", panel.spnrMarginLeft},
+                                                  {"bottom", panel.spnrMarginBottom},
+                                                  {"right", panel.spnrMarginRight}};
+    spinners.value(side)->setValue(inches);
     PageMargins& margins = panel.getMargins();
-    QCOMPARE(margins.left, points);
-    QCOMPARE(margins.top, 18);
+    // The others keep their quarter inch.
+    const auto expected = [&](const char* name) { return side == name ? points : 18; };
+    QCOMPARE(margins.top, expected("top"));
+    QCOMPARE(margins.left, expected("left"));
+    QCOMPARE(margins.bottom, expected("bottom"));
+    QCOMPARE(margins.right, expected("right"));
     QCOMPARE(&panel.getMargins(), &margins);
     panel.spnrPaperHeight->setValue(845);
+    panel.spnrPaperWidth->setValue(600);
     Paper& paper = panel.getPaper();
     QCOMPARE(paper.height, 845.0);
+    QCOMPARE(paper.width, 600.0);
     QCOMPARE(paper.imageable, QRectF(72, 72, 468, 648));
     QCOMPARE(&panel.getPaper(), &paper);
 }
