@@ -40,12 +40,15 @@ std::unique_ptr<QTextDocument> laidOut(const QString& html, int width = kWidth) 
     return document;
 }
 
-// Every text line's rectangle in document coordinates, truncated once.
-QList<QRect> lineRects(const QTextDocument& document) {
+// Every text line's rectangle in document coordinates, truncated once;
+// with withText, only the lines that hold some text.
+QList<QRect> lineRects(const QTextDocument& document, bool withText = false) {
     QList<QRect> rects;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            if (withText && block.layout()->lineAt(i).textLength() == 0)
+                continue;
             const QRectF r = block.layout()->lineAt(i).rect().translated(origin);
             rects << QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
         }
@@ -160,6 +163,8 @@ private slots:
     void shortCellBesideTallOneOnBothPages();
     void pageEndsFollowTheLines_data();
     void pageEndsFollowTheLines();
+    void everyLineWholeOnExactlyOnePage_data();
+    void everyLineWholeOnExactlyOnePage();
     void noPrintableHeightGivesOnePage();
     void noSliverOfACutLineAt300Dpi_data();
     void noSliverOfACutLineAt300Dpi();
@@ -306,6 +311,55 @@ void tst_pagination::pageEndsFollowTheLines() {
         for (const QRect& line : lines)
             if (line.y() < page.startY + height && page.startY + height < line.bottom() + 1)
                 QVERIFY(!page.shape.intersects(line.translated(0, -page.startY)));
+}
+
+void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<int>("height");
+    QTest::newRow("paragraphs") << paragraphs(40) << kPaperWidth << 200;
+    QTest::newRow("one line per page") << paragraphs(5) << kPaperWidth << 20;
+    QString table = QStringLiteral("<table border=\"1\" width=\"100%\">");
+    for (int i = 0; i < 30; ++i)
+        table += QStringLiteral("<tr><td>%1</td><td>Row %1 with a longer text that wraps over "
+                                "the cell</td></tr>")
+                     .arg(i);
+    QTest::newRow("table") << table + QStringLiteral("</table>") << kPaperWidth << 250;
+    QTest::newRow("headings and a list")
+        << QStringLiteral("<h1>Title</h1><p>Text</p><h2>Part</h2><ul><li>one</li><li>two "
+                          "that runs over the end of its line and wraps</li></ul><h3>End</h3>") +
+               paragraphs(10)
+        << kPaperWidth << 64;
+    // Letter with the preview's margins: 552 x 707 printable.
+    QTest::newRow("120-line invoice") << invoice(120) << 612 << 707;
+}
+
+void tst_pagination::everyLineWholeOnExactlyOnePage() {
+    QFETCH(QString, html);
+    QFETCH(int, pageWidth);
+    QFETCH(int, height);
+    const int width = pageWidth - 2 * kMargin;
+    const auto document = laidOut(html, width);
+    const Pagination pagination(document.get(), pageWidth, width, height);
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    // Some page ends early, at the top of a line its bottom edge runs through.
+    bool pulledUp = false;
+    for (int i = 0; i + 1 < pages.size(); ++i)
+        pulledUp = pulledUp || pages[i].endY < pages[i].startY + height;
+    QVERIFY(pulledUp);
+    for (const QRect& line : lineRects(*document, true)) {
+        // Whole: inside the page's band and nothing of it left out there.
+        int whole = 0;
+        for (const Pagination::Page& page : pages) {
+            const QRect onPage = line.translated(0, -page.startY);
+            if (onPage.y() >= 0 && onPage.y() + onPage.height() <= height &&
+                (QRegion(onPage) - page.shape).isEmpty())
+                ++whole;
+        }
+        QVERIFY2(whole == 1, qPrintable(QStringLiteral("the line at %1 stands whole on %2 pages")
+                                            .arg(line.y())
+                                            .arg(whole)));
+    }
 }
 
 void tst_pagination::noPrintableHeightGivesOnePage() {
