@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "base/Resources.h"
 #include "base/_var.h"
+#include "controls/BlankTitle.h"
 #include "controls/ColorPanel.h"
 #include "controls/ProgramColors.h"
 #include "controls/WindowPlacement.h"
@@ -36,6 +37,7 @@ jtButton* toolbarButton(QWidget* parent, const QString& text, const ButtonColors
 PR::PR(QWidget* parent) : QWidget(parent, Qt::Window) {
     initComponents();
     setWindowIcon(Resources::icon(QStringLiteral("drawing.png")));
+    BlankTitle::install(this);
     adjustSize();
 }
 
@@ -93,7 +95,6 @@ void PR::initComponents() {
     jScrollPane1->setObjectName(QStringLiteral("jScrollPane1"));
     jScrollPane1->setWidgetResizable(true);
     jScrollPane1->setFrameShape(QFrame::NoFrame);
-    jScrollPane1->setMinimumHeight(0);
     pnl = new QWidget;
     pnl->setObjectName(QStringLiteral("pnl"));
     pnl->setAutoFillBackground(true);
@@ -115,9 +116,16 @@ void PR::initComponents() {
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
     content->addWidget(colorPanel1);
-    content->addWidget(jScrollPane1, 1);
+    // The scrolling area prefers a height of 444, far above what Qt grants a
+    // scroll area of its own accord; a strut beside it carries that height
+    // into the packed window and still lets the window shrink.
+    auto* scrolling = new QHBoxLayout;
+    scrolling->setSpacing(0);
+    scrolling->addWidget(jScrollPane1, 1);
+    scrolling->addSpacerItem( // owned by the layout
+        new QSpacerItem(0, 444, QSizePolicy::Fixed, QSizePolicy::Expanding));
+    content->addLayout(scrolling, 1);
     content->addWidget(colorPanel2);
-    resize(700, 51 + 444 + 24);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] {
         Guard::run(lcPR(), [&] {

@@ -40,6 +40,8 @@ private slots:
     void paperFromTheSetting_data();
     void paperFromTheSetting();
     void windowAndToolbar();
+    void packedToItsPreferredSize();
+    void documentPreviewTitleAndNormalSize();
     void printsIntoAPdf();
     void pageSetupSpinners();
     void pageSetupMarginsAndPaper_data();
@@ -95,6 +97,34 @@ void tst_preview::windowAndToolbar() {
     // The filler does nothing.
     QTest::mouseClick(window.jtButton6, Qt::LeftButton);
     QVERIFY(window.isVisible());
+}
+
+void tst_preview::packedToItsPreferredSize() {
+    test::TestDatabase db;
+    PR window;
+    // The toolbar's 94 + 606, and 51 + 444 + 24 from top to bottom.
+    QCOMPARE(window.size(), QSize(700, 519));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.jScrollPane1->geometry(), QRect(0, 51, 700, 444));
+    // Packing does not hold the window at that size.
+    window.resize(700, 300);
+    QTRY_COMPARE(window.jScrollPane1->height(), 300 - 51 - 24);
+}
+
+void tst_preview::documentPreviewTitleAndNormalSize() {
+    test::TestDatabase db;
+    QPointer<PR> window = PR::open(longDocument(120));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A blank title bar, not the program's name.
+    QVERIFY(window->windowTitle().isEmpty());
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral(" "));
+    // Un-maximised, the window goes back to its packed size.
+    window->showNormal();
+    QTRY_COMPARE(window->size(), QSize(700, 519));
+    QCOMPARE(window->jScrollPane1->height(), 444);
+    window->close();
+    QTRY_VERIFY(!window);
 }
 
 void tst_preview::printsIntoAPdf() {
