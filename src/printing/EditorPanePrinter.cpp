@@ -19,6 +19,10 @@ namespace brevoria {
 EditorPanePrinter::EditorPanePrinter(const QTextDocument& view, const Paper& paperIn,
                                      PageMargins& marginsIn, QWidget* parent)
     : QWidget(parent) {
+    // The background is the palette's, so that an owner can set its own.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
     if (bPageNumber)
         marginsIn.bottom += 25;
     initData(view, paperIn, marginsIn);
@@ -98,7 +102,7 @@ void EditorPanePrinter::calculatePageInfo() {
 
 void EditorPanePrinter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), background);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {

@@ -1,4 +1,5 @@
 #include "printing/EditorPanePrinter.h"
+#include "printing/HtmlView.h"
 #include "printing/JPrintPreviewPageBorder.h"
 #include "printing/PreviewDialog.h"
 #include "printing/PrintApp.h"
@@ -91,6 +92,7 @@ private slots:
     void frameInsetsAndOffsets();
     void noSuchValueGivesZero_data();
     void noSuchValueGivesZero();
+    void previewBackground();
 };
 
 void tst_printapp::previewByButtonAndF2_data() {
@@ -230,6 +232,18 @@ void tst_printapp::noSuchValueGivesZero() {
         QCOMPARE(PrintApp::getTopInset(frame), 0);
         QCOMPARE(console.written().count(QLatin1Char('\n')), 3);
     }
+}
+
+// The preview window sets its own background in place of the frame's dark one.
+void tst_printapp::previewBackground() {
+    const HtmlView page(QStringLiteral("<p>One short page</p>"));
+    PreviewDialog window(nullptr, page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.pnlPreview->grab().toImage();
+    // Left of the first page and between the pages' column and the right edge.
+    for (const QPoint at : {QPoint(5, 100), QPoint(shot.width() - 5, 100)})
+        QCOMPARE(shot.pixelColor(at), QColor(96, 110, 120));
 }
 
 QTEST_MAIN(tst_printapp)
