@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
+#include <QSet>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -51,6 +53,7 @@ HtmlView::HtmlView(const QString& html, QObject* parent) : QTextDocument(parent)
     prepare(*this);
     setHtml(layoutText(html));
     fitColumnShares(rootFrame());
+    resolvePictures();
 }
 
 void HtmlView::prepare(QTextDocument& document) {
@@ -63,6 +66,40 @@ void HtmlView::prepare(QTextDocument& document) {
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
+}
+
+// Qt draws its broken-image icon for a picture it cannot read. Each picture
+// is read once here and kept as the document's resource, which the preview's
+// copy takes over; one that cannot be read (a logo file moved away, or never
+// chosen) is kept as a blank picture, so its area stays empty.
+void HtmlView::resolvePictures() {
+    QSet<QUrl> done;
+    for (const QTextFormat& format : allFormats()) {
+        if (!format.isImageFormat())
+            continue;
+        // Named the way Qt's image handler names it.
+        QString name = format.toImageFormat().name();
+        if (name.startsWith(QLatin1String(":/")))
+            name.prepend(QLatin1String("qrc"));
+        const QUrl url(name);
+        if (done.contains(url))
+            continue;
+        done.insert(url);
+        // Read afresh: a layout run meanwhile may have kept Qt's icon already.
+        const QVariant data = loadResource(QTextDocument::ImageResource, url);
+        QImage image;
+        if (data.userType() == QMetaType::QImage)
+            image = data.value<QImage>();
+        else if (data.userType() == QMetaType::QPixmap)
+            image = data.value<QPixmap>().toImage();
+        else if (data.userType() == QMetaType::QByteArray)
+            image.loadFromData(data.toByteArray());
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        addResource(QTextDocument::ImageResource, url, image);
+    }
 }
 
 const QString& HtmlView::layoutStyleSheet() {

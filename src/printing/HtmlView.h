@@ -28,6 +28,9 @@ public:
     static void prepare(QTextDocument& document);
 
 private:
+    // Keeps every picture as a resource, a blank one where it cannot be read.
+    void resolvePictures();
+
     QString m_html;
 };
 

@@ -6,6 +6,7 @@
 #include "controls/ColorTable.h"
 #include "db/ColumnWidths.h"
 #include "db/conn.h"
+#include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QtTest>
@@ -99,6 +101,8 @@ private slots:
     void numberCellsGoInAsMarkup();
     void settingsTextsGoInAsTheyAre_data();
     void settingsTextsGoInAsTheyAre();
+    void unreadableLogoShowsNothing_data();
+    void unreadableLogoShowsNothing();
     void lineTableCellsStayOnOneLine_data();
     void lineTableCellsStayOnOneLine();
     void failedReadOpensNoWindow_data();
@@ -248,6 +252,53 @@ void tst_renderings::settingsTextsGoInAsTheyAre() {
     const QString html = Invoice3::html(doc.id, kind);
     QVERIFY2(html.contains(title), qPrintable(html.mid(html.indexOf("<h1>"), 200)));
     QVERIFY(html.contains(right("<h2>1,259.16 <i>EUR</i></h2>")));
+}
+
+void tst_renderings::unreadableLogoShowsNothing_data() {
+    QTest::addColumn<QString>("logo"); // file name in the test folder, or none
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("file moved away") << "gone.png" << false;
+    QTest::newRow("no logo chosen") << QString() << false;
+    QTest::newRow("not a picture") << "notes.png" << false;
+    QTest::newRow("red logo") << "red.png" << true; // the area looked at is the right one
+}
+
+void tst_renderings::unreadableLogoShowsNothing() {
+    QFETCH(QString, logo);
+    QFETCH(bool, shows);
+    Invoice doc;
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(doc.db.dir() + "/red.png"));
+    QFile notes(doc.db.dir() + "/notes.png");
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    const QString path = logo.isEmpty() ? QString() : doc.db.dir() + '/' + logo;
+    doc.db.exec("UPDATE Settings SET Value = '" + path + "' WHERE Parameter = 'Logo'");
+    test::LogCapture log;
+    PR window;
+    window.AddText(HtmlView(Invoice3::html(doc.id, 1)));
+    QImage sheet(2 * 612, 2 * 792, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    painter.scale(2, 2);
+    QCOMPARE(window.pnlPreview->print(painter, 0), EditorPanePrinter::PAGE_EXISTS);
+    painter.end();
+    // The logo's corner of the page, inside the 30-point margins and above
+    // the header text under the logo; two pixels per point.
+    const QRect area(2 * 30, 2 * 30, 2 * 50, 2 * 34);
+    int reds = 0;
+    int others = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            if (pixel == qRgb(255, 0, 0))
+                ++reds;
+            else if (pixel != qRgb(255, 255, 255))
+                ++others;
+        }
+    QCOMPARE(others, 0);
+    QCOMPARE(reds > 0, shows);
+    QVERIFY(log.entries().isEmpty());
 }
 
 void tst_renderings::lineTableCellsStayOnOneLine_data() {
