@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextFrame>
 #include <QTextTable>
@@ -46,6 +47,38 @@ void fitColumnShares(QTextFrame* frame) {
         }
         fitColumnShares(child);
     }
+}
+// Qt takes a table's width from its width attribute only; the renderings
+// give it in the style attribute ("width:40%" for the totals box), so the
+// text Qt parses carries a percentage there as the attribute as well.
+QString mapTableWidths(const QString& html) {
+    static const QRegularExpression widthAttribute(QStringLiteral(R"(\swidth\s*=)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression styleWidth(
+        QStringLiteral(R"(\sstyle\s*=\s*(["'])(?:[^"']*;)?\s*width\s*:\s*([0-9]+(?:\.[0-9]+)?%))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QLatin1String open("<table");
+    QString text;
+    qsizetype done = 0;
+    for (qsizetype at = html.indexOf(open, 0, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(open, at + open.size(), Qt::CaseInsensitive)) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), at);
+        if (end < 0)
+            break;
+        const QStringView tag = QStringView(html).mid(at, end - at);
+        if (widthAttribute.match(tag).hasMatch())
+            continue;
+        const QRegularExpressionMatch width = styleWidth.match(tag);
+        if (!width.hasMatch())
+            continue;
+        text += QStringView(html).mid(done, at + open.size() - done);
+        text += QStringLiteral(" width=\"") + width.captured(2) + QLatin1Char('"');
+        done = at + open.size();
+    }
+    if (done == 0)
+        return html;
+    text += QStringView(html).mid(done);
+    return text;
 }
 } // namespace
 
@@ -149,9 +182,9 @@ const QString& HtmlView::layoutStyleSheet() {
 QString HtmlView::layoutText(const QString& html) {
     const QString& head = Invoice1::lsRacunStart3();
     if (!html.startsWith(head))
-        return html;
+        return mapTableWidths(html);
     return QStringLiteral("<html><head><style>\n") + layoutStyleSheet() +
-           QStringLiteral("</style></head><body>\n") + html.mid(head.size());
+           QStringLiteral("</style></head><body>\n") + mapTableWidths(html.mid(head.size()));
 }
 
 } // namespace brevoria

@@ -22,7 +22,9 @@ public:
     // The head's rules in a form Qt's style-sheet parser accepts.
     static const QString& layoutStyleSheet();
     // The text Qt parses: the document head replaced by one that carries
-    // layoutStyleSheet(); a text without the program's head is unchanged.
+    // layoutStyleSheet() (a text without the program's head keeps its own),
+    // and a table's percentage width given in its style also given as its
+    // width attribute.
     static QString layoutText(const QString& html);
     // Gives a document the point-sized layout and the default font.
     static void prepare(QTextDocument& document);

@@ -103,6 +103,8 @@ private slots:
     void settingsTextsGoInAsTheyAre();
     void unreadableLogoShowsNothing_data();
     void unreadableLogoShowsNothing();
+    void totalsBoxAtTheRightMargin_data();
+    void totalsBoxAtTheRightMargin();
     void lineTableCellsStayOnOneLine_data();
     void lineTableCellsStayOnOneLine();
     void failedReadOpensNoWindow_data();
@@ -299,6 +301,50 @@ void tst_renderings::unreadableLogoShowsNothing() {
     QCOMPARE(others, 0);
     QCOMPARE(reds > 0, shows);
     QVERIFY(log.entries().isEmpty());
+}
+
+void tst_renderings::totalsBoxAtTheRightMargin_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("pageWidth");
+    QTest::newRow("Letter") << "Letter" << 612;
+    QTest::newRow("A4") << "A4" << 594;
+}
+
+// The shaded totals box takes 40 % of the page's width and ends at the right
+// margin.
+void tst_renderings::totalsBoxAtTheRightMargin() {
+    QFETCH(QString, format);
+    QFETCH(int, pageWidth);
+    Invoice doc;
+    _var::psPaperFormat = format;
+    PR window;
+    window.AddText(HtmlView(Invoice3::html(doc.id, 1)));
+    QImage sheet(2 * pageWidth, 2 * 900, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    painter.scale(2, 2);
+    window.pnlPreview->print(painter, 0);
+    painter.end();
+    // The widest run of the box's shade on any pixel row, in points.
+    const QRgb shade = qRgb(0xf2, 0xf2, 0xf2);
+    int left = 0;
+    int right = -1;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (sheet.pixel(x, y) != shade)
+                continue;
+            int end = x;
+            while (end + 1 < sheet.width() && sheet.pixel(end + 1, y) == shade)
+                ++end;
+            if (end - x > right - left)
+                left = x, right = end;
+            x = end;
+        }
+    // 40 % of the width inside the document's 4-point margins; the right edge
+    // on the page's right margin.
+    const double width = (right - left + 1) / 2.0;
+    QVERIFY2(qAbs(width - 0.4 * (pageWidth - 60 - 8)) <= 1, qPrintable(QString::number(width)));
+    const double rightEdge = (right + 1) / 2.0;
+    QVERIFY2(qAbs(rightEdge - (pageWidth - 30)) <= 1, qPrintable(QString::number(rightEdge)));
 }
 
 void tst_renderings::lineTableCellsStayOnOneLine_data() {
