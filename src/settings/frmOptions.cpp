@@ -104,24 +104,14 @@ QWidget* frmOptions::generalTab() {
 void frmOptions::LoadData() {
     // One sequence: a failure leaves everything after it at its first text.
     Guard::run(lcFrmOptions(), [&] {
-        header->setHtml(HeaderText::load());
-        loadedHeader.read = true;
+        header->load();
         logo->loadSettings();
-        loadedLogo.read = loadedWidth.read = loadedHeight.read = true;
     });
+    loadedCurrency.text = tbCurrency->text();
     Guard::run(lcFrmOptions(), [&] {
         tbCurrency->setText(SettingsRow::read(QStringLiteral("Currency")).value_or("$"));
-        loadedCurrency.read = true;
+        loadedCurrency = {tbCurrency->text(), true};
     });
-    loadedHeader.text = header->storedText();
-    loadedLogo.text = logo->path();
-    loadedWidth.text = logo->widthText();
-    loadedHeight.text = logo->heightText();
-    loadedCurrency.text = tbCurrency->text();
-}
-
-bool frmOptions::due(const Loaded& loaded, const QString& now) {
-    return loaded.read || now != loaded.text;
 }
 
 void frmOptions::btnOKActionPerformed() {
@@ -134,17 +124,20 @@ void frmOptions::btnOKActionPerformed() {
         out << headerText << Qt::endl;
 
         const QString currency = tbCurrency->text();
-        const std::array<std::tuple<const char*, QString, const Loaded*>, 5> writes{{
-            {"InvoiceTo", headerText, &loadedHeader},
-            {"Logo", logo->path(), &loadedLogo},
-            {"LogoW", logo->widthText(), &loadedWidth},
-            {"LogoH", logo->heightText(), &loadedHeight},
-            {"Currency", currency, &loadedCurrency},
+        // What was read or changed since; a failed load never overwrites
+        // good stored values.
+        const bool currencyDue = loadedCurrency.due(currency);
+        const std::array<std::tuple<const char*, QString, bool>, 5> writes{{
+            {"InvoiceTo", headerText, header->due()},
+            {"Logo", logo->path(), logo->pathDue()},
+            {"LogoW", logo->widthText(), logo->widthDue()},
+            {"LogoH", logo->heightText(), logo->heightDue()},
+            {"Currency", currency, currencyDue},
         }};
-        for (const auto& [parameter, value, loaded] : writes)
-            if (due(*loaded, value))
+        for (const auto& [parameter, value, due] : writes)
+            if (due)
                 SettingsRow::write(QLatin1String(parameter), value);
-        if (due(loadedCurrency, currency))
+        if (currencyDue)
             _var::psCurrency = currency;
     });
     bOK = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/LoadedSetting.h"
 #include "dialogs/DialogBase.h"
 
 #include <QString>
@@ -30,21 +31,12 @@ public:
     static inline bool bOK = false;
 
 private:
-    // What a setting showed once loading was over, and whether it was read.
-    struct Loaded {
-        QString text;
-        bool read = false;
-    };
-
     void initComponents();
     QWidget* generalTab();
     QWidget* whiteTab(const char* name);
     void LoadData();
     void btnOKActionPerformed();
     void btnCancelActionPerformed();
-    // A setting is written when it was read or its text was changed since,
-    // so that a failed load never overwrites good stored values.
-    static bool due(const Loaded& loaded, const QString& now);
 
     ColorPanel* colorPanel1 = nullptr;
     QTabWidget* jTabbedPane1 = nullptr;
@@ -54,11 +46,7 @@ private:
     jtButton* btnOK = nullptr;
     jtButton* btnCancel = nullptr;
 
-    Loaded loadedHeader;
-    Loaded loadedLogo;
-    Loaded loadedWidth;
-    Loaded loadedHeight;
-    Loaded loadedCurrency;
+    LoadedSetting loadedCurrency;
 };
 
 } // namespace brevoria

@@ -120,6 +120,7 @@ HeaderTextEditor::HeaderTextEditor(QWidget* host, const Options& options,
         label->installEventFilter(this);
         swatchLabels << label;
     }
+    loaded.text = storedText();
 
     btnFontPlus = makeButton(host, QStringLiteral("+ font"), "btnFontPlus", QStringLiteral("2"),
                              {options.fontPlus, QSize(62, 22)});
@@ -150,6 +151,15 @@ jtButton* HeaderTextEditor::makeButton(QWidget* host, const QString& text, const
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     return button;
+}
+
+void HeaderTextEditor::load() {
+    setHtml(HeaderText::load());
+    loaded = {storedText(), true};
+}
+
+bool HeaderTextEditor::due() const {
+    return loaded.due(storedText());
 }
 
 void HeaderTextEditor::setHtml(const QString& html) {

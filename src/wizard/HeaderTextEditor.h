@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/LoadedSetting.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -53,7 +55,13 @@ public:
     HeaderTextEditor(QWidget* host, const Options& options, const QLoggingCategory& category);
 
     QTextEdit* editor() const { return tbInvoiceFrom; }
-    // Replaces the document by the parsed HTML text (sizes made absolute).
+    // Reads the stored header text into the editor; throws DatabaseError,
+    // and the editor then stays as it was.
+    void load();
+    // True when the stored header text is to be written: it was read, or
+    // the user changed the text since.
+    bool due() const;
+    // Replaces the document by a stored header text.
     void setHtml(const QString& html);
     // The editor's whole HTML text, written by our serialiser.
     QString html() const;
@@ -91,6 +99,7 @@ private:
     QTextEdit* tbInvoiceFrom = nullptr;
     QLabel* jLabel1 = nullptr;
     QList<QLabel*> swatchLabels;
+    LoadedSetting loaded;
 };
 
 } // namespace brevoria

@@ -115,6 +115,9 @@ LogoChooser::LogoChooser(QWidget* host, const Options& options, const QLoggingCa
 
     connect(btnLogoPath, &QPushButton::clicked, this,
             [this] { Guard::run(this->category, [&] { btnLogoPathActionPerformed(); }); });
+    loadedPath.text = path();
+    loadedWidth.text = widthText();
+    loadedHeight.text = heightText();
 }
 
 void LogoChooser::loadSettings() {
@@ -122,16 +125,22 @@ void LogoChooser::loadSettings() {
         return SettingsRow::read(QLatin1String(key)).value_or(QString());
     };
     lblLogo->setText(read("Logo"));
+    loadedPath = {path(), true};
     tbW->setText(read("LogoW"));
+    loadedWidth = {widthText(), true};
     tbH->setText(read("LogoH"));
+    loadedHeight = {heightText(), true};
     RefreshPreview();
 }
 
 void LogoChooser::Saveparameters() {
     const QString statement = QStringLiteral("UPDATE Settings SET Value = ? WHERE Parameter = ?");
-    conn::RunSQL(statement, {path(), QStringLiteral("Logo")});
-    conn::RunSQL(statement, {widthText(), QStringLiteral("LogoW")});
-    conn::RunSQL(statement, {heightText(), QStringLiteral("LogoH")});
+    if (pathDue())
+        conn::RunSQL(statement, {path(), QStringLiteral("Logo")});
+    if (widthDue())
+        conn::RunSQL(statement, {widthText(), QStringLiteral("LogoW")});
+    if (heightDue())
+        conn::RunSQL(statement, {heightText(), QStringLiteral("LogoH")});
 }
 
 QString LogoChooser::path() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/LoadedSetting.h"
+
 #include <QColor>
 #include <QObject>
 #include <QRect>
@@ -48,9 +50,14 @@ public:
     // builds the preview. Throws DatabaseError at the first failing read;
     // the controls not yet filled keep their texts.
     void loadSettings();
-    // Writes the three settings, each in its own statement; a failed one is
-    // skipped silently and the next still runs.
+    // Writes each of the three settings that was read or changed since, in
+    // its own statement; a failed one is skipped silently and the next
+    // still runs.
     void Saveparameters();
+    // Whether each setting is to be written: it was read, or changed since.
+    bool pathDue() const { return loadedPath.due(path()); }
+    bool widthDue() const { return loadedWidth.due(widthText()); }
+    bool heightDue() const { return loadedHeight.due(heightText()); }
 
     QString path() const;
     QString widthText() const;
@@ -76,6 +83,9 @@ private:
     QLineEdit* tbW = nullptr;
     QLineEdit* tbH = nullptr;
     QLabel* picLogo = nullptr;
+    LoadedSetting loadedPath;
+    LoadedSetting loadedWidth;
+    LoadedSetting loadedHeight;
 };
 
 } // namespace brevoria

@@ -21,10 +21,13 @@ pnlStep3::pnlStep3(QWidget* parent) : WizardPage(parent) {
     jPanel1->setGeometry(10, 10, 580, 280);
     WidgetColor::setBackground(jPanel1, WizardColors::pageTeal);
     editor = new HeaderTextEditor(jPanel1, HeaderTextEditor::Options::wizardPage(), lcpnlStep3());
-    Guard::run(lcpnlStep3(), [&] { editor->setHtml(HeaderText::load()); });
+    Guard::run(lcpnlStep3(), [&] { editor->load(); });
 }
 
 void pnlStep3::Saveparameters() {
+    // A header that could not be read and was not touched stays as stored.
+    if (!editor->due())
+        return;
     Guard::run(lcpnlStep3(), [&] { HeaderText::store(editor->storedText()); });
 }
 

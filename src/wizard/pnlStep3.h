@@ -14,7 +14,8 @@ public:
     // logged and leaves the editor empty).
     explicit pnlStep3(QWidget* parent = nullptr);
 
-    // Stores the header text; a failure is logged, nothing is shown.
+    // Stores the header text when it was read or changed; a failure is
+    // logged, nothing is shown.
     void Saveparameters();
 
     HeaderTextEditor* headerEditor() const { return editor; }

@@ -5,6 +5,7 @@
 #include "base/_var.h"
 #include "config/Theme.h"
 #include "controls/jtButton.h"
+#include "db/SqlConnection.h"
 #include "db/conn.h"
 #include "wizard/HeaderTextEditor.h"
 #include "wizard/ThemePreset.h"
@@ -12,6 +13,9 @@
 #include "wizard/pnlStep3.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,6 +112,8 @@ private slots:
     void closingWithoutFinishStoresNothing();
     void enterAndEscapeChangeNothing();
     void failingThemeStoreStillSavesHeaderAndLogo();
+    void unreadHeaderAndLogoAreWrittenOnlyWhenChanged_data();
+    void unreadHeaderAndLogoAreWrittenOnlyWhenChanged();
     void openWizardReloadsAroundTheWizard();
 
 private:
@@ -326,6 +332,92 @@ void TestFrmWizard::failingThemeStoreStillSavesHeaderAndLogo() {
     QCOMPARE(f.setting("LogoW"), QStringLiteral("77"));
     // The new colours are in force for the rest of the run all the same.
     QCOMPARE(texts(Theme::colors()), texts(ThemePreset::named("Default")->colors()));
+}
+
+void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged_data() {
+    QTest::addColumn<bool>("locked"); // another connection holds the database while the pages load
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("read fails, nothing touched") << true << "" << QStringList();
+    QTest::newRow("read fails, header typed") << true << "header" << QStringList{"InvoiceTo"};
+    QTest::newRow("read fails, logo chosen") << true << "path" << QStringList{"Logo"};
+    QTest::newRow("read fails, width typed") << true << "width" << QStringList{"LogoW"};
+    QTest::newRow("read fails, height typed") << true << "height" << QStringList{"LogoH"};
+    QTest::newRow("read, nothing touched")
+        << false << "" << QStringList{"InvoiceTo", "Logo", "LogoW", "LogoH"};
+}
+
+void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged() {
+    QFETCH(bool, locked);
+    QFETCH(QString, edit);
+    QFETCH(QStringList, written);
+    Fixture f;
+    f.db.exec("UPDATE Settings SET Value = '<b>MY SHOP GmbH</b><br>Street 5' "
+              "WHERE Parameter = 'InvoiceTo'");
+    f.db.exec("UPDATE Settings SET Value = 'C:\\shop\\logo.png' WHERE Parameter = 'Logo'");
+    f.db.exec("DELETE FROM written");
+    const QString picture = QDir::toNativeSeparators(f.db.dir() + QStringLiteral("/new.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+
+    _var::UcitajParametre();
+    test::LogCapture log;
+    {
+        std::optional<SqlConnection> holder;
+        if (locked) {
+            holder.emplace(f.db.path());
+            holder->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        }
+        f.wizard = std::make_unique<frmWizard>(nullptr, true);
+    }
+    f.wizard->show();
+    QCOMPARE(log.severe(QStringLiteral("pnlStep3")), locked ? 1 : 0);
+    QCOMPARE(log.severe(QStringLiteral("pnlStep4")), locked ? 1 : 0);
+
+    for (int i = 0; i < 3; ++i)
+        f.next();
+    if (edit == QLatin1String("header")) {
+        auto* header = f.child<QTextEdit>("tbInvoiceFrom");
+        header->setFocus();
+        QTest::keyClicks(header, QStringLiteral("New Shop"));
+    }
+    f.next();
+    const auto retype = [&](const char* field, const QString& text) {
+        auto* line = f.child<QLineEdit>(field);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    };
+    if (edit == QLatin1String("width"))
+        retype("tbW", QStringLiteral("300"));
+    if (edit == QLatin1String("height"))
+        retype("tbH", QStringLiteral("200"));
+    if (edit == QLatin1String("path")) {
+        test::ModalScript script({[&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog)
+                return false;
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(picture);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+            return true;
+        }});
+        QTest::mouseClick(f.child<jtButton>("btnLogoPath"), Qt::LeftButton);
+        QVERIFY(script.finished());
+    }
+    f.finish();
+
+    QStringList keys;
+    for (const char* key : {"InvoiceTo", "Logo", "LogoW", "LogoH"})
+        if (f.db.count(QStringLiteral("SELECT COUNT(*) FROM written WHERE Parameter = '") + key +
+                       QStringLiteral("'")) > 0)
+            keys << QLatin1String(key);
+    QCOMPARE(keys, written);
+    QCOMPARE(f.setting("InvoiceTo"),
+             edit == QLatin1String("header") ? QStringLiteral("    New Shop")
+             : locked                        ? QStringLiteral("<b>MY SHOP GmbH</b><br>Street 5")
+                      : QStringLiteral("    <b>MY SHOP GmbH</b><br>Street 5"));
+    QCOMPARE(f.setting("Logo"),
+             edit == QLatin1String("path") ? picture : QStringLiteral("C:\\shop\\logo.png"));
+    QCOMPARE(f.setting("LogoW"), edit == QLatin1String("width") ? "300" : "50");
+    QCOMPARE(f.setting("LogoH"), edit == QLatin1String("height") ? "200" : "40");
 }
 
 void TestFrmWizard::openWizardReloadsAroundTheWizard() {

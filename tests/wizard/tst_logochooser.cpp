@@ -230,9 +230,11 @@ void TestLogoChooser::missingLogoRowKeepsInitialTexts() {
     QCOMPARE(page.chooser()->widthText(), QStringLiteral("100"));
     QCOMPARE(page.chooser()->heightText(), QStringLiteral("100"));
     QVERIFY(page.chooser()->preview()->pixmap().isNull());
-    // The other two are still stored; no row appears for the missing key.
+    // The other two were not read either: untouched, they stay as stored,
+    // and no row appears for the missing key.
     page.Saveparameters();
-    QCOMPARE(logoSetting("LogoW"), QStringLiteral("100"));
+    QCOMPARE(logoSetting("LogoW"), QStringLiteral("50"));
+    QCOMPARE(logoSetting("LogoH"), QStringLiteral("40"));
     QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Parameter = 'Logo'"), 0);
 }
 
