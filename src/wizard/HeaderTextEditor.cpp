@@ -15,9 +15,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <algorithm>
 #include <array>
 
@@ -240,10 +242,36 @@ void HeaderTextEditor::ChangeColor(QLabel* swatch) {
         QTextCharFormat format;
         format.setForeground(swatch->palette().color(swatch->backgroundRole()));
         mergeIntoSelection(format);
+        dropInlineStyleOfSelection();
         return;
     }
     // Colour and the inline style element, on the selection or the typing format.
     func::SetColorPane(tbInvoiceFrom, swatch);
+}
+
+void HeaderTextEditor::dropInlineStyleOfSelection() {
+    // A colour set here replaces the run's colour; an inline element a
+    // swatch of the wizard left on it would win in print.
+    const QTextCursor caret = tbInvoiceFrom->textCursor();
+    const int start = caret.selectionStart();
+    const int end = caret.selectionEnd();
+    for (QTextBlock block = tbInvoiceFrom->document()->findBlock(start);
+         block.isValid() && block.position() < end; block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(PreWrapHTMLEditorKit::InlineStyle))
+                continue;
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from >= to)
+                continue;
+            format.clearProperty(PreWrapHTMLEditorKit::InlineStyle);
+            QTextCursor range(tbInvoiceFrom->document());
+            range.setPosition(from);
+            range.setPosition(to, QTextCursor::KeepAnchor);
+            range.setCharFormat(format);
+        }
 }
 
 bool HeaderTextEditor::enterPressed() {
@@ -251,7 +279,9 @@ bool HeaderTextEditor::enterPressed() {
     Guard::run(category, [&] {
         QTextCursor caret = tbInvoiceFrom->textCursor();
         const int position = caret.position();
-        caret.insertHtml(QStringLiteral("<br>"));
+        // The <br>, in the colour and size of the line typed on, so that the
+        // next line goes on in them.
+        caret.insertText(QString(QChar::LineSeparator), tbInvoiceFrom->currentCharFormat());
         tbInvoiceFrom->setTextCursor(caret);
         if (!options.enterRebuilds)
             return;

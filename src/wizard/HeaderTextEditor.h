@@ -85,6 +85,7 @@ private:
     jtButton* makeButton(QWidget* host, const QString& text, const char* name, const QString& style,
                          const QRect& bounds);
     void mergeIntoSelection(const QTextCharFormat& format);
+    void dropInlineStyleOfSelection();
     void stepSize(int delta);
     // Returns true when the key is consumed.
     bool enterPressed();

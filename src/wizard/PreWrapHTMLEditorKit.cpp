@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,27 +17,28 @@ namespace {
 // Qt's factors of the seven <font size> steps.
 constexpr std::array<qreal, 7> stepFactors{0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
 
+// What write() puts before the content; read() takes it off again.
+const QString indentation = QStringLiteral("    ");
+
 QString attribute(const char* name, const QString& value) {
     return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
            QLatin1Char('"');
 }
 
-QString run(const QTextFragment& fragment) {
-    const QTextCharFormat format = fragment.charFormat();
-    QString text = fragment.text();
-    text.remove(QChar::ObjectReplacementCharacter);
-    if (text.isEmpty())
-        return {};
-    QString open;
-    QString close;
-    const auto wrap = [&](const QString& tag, const QString& attributes) {
-        open += QLatin1Char('<') + tag + attributes + QLatin1Char('>');
-        close.prepend(QStringLiteral("</") + tag + QLatin1Char('>'));
-    };
+// One element the writer puts around a run; runs next to each other share
+// the elements they have in common, outermost first.
+struct Tag {
+    QString name;
+    QString attributes;
+    bool operator==(const Tag&) const = default;
+};
+
+QList<Tag> tagsOf(const QTextCharFormat& format) {
+    QList<Tag> tags;
     if (format.fontWeight() > QFont::Medium)
-        wrap(QStringLiteral("b"), {});
+        tags.append({QStringLiteral("b"), {}});
     if (format.fontItalic())
-        wrap(QStringLiteral("i"), {});
+        tags.append({QStringLiteral("i"), {}});
 
     QString font;
     if (format.foreground().style() != Qt::NoBrush)
@@ -56,11 +58,32 @@ QString run(const QTextFragment& fragment) {
                                                   QString::number(points) + QStringLiteral("pt"));
     }
     if (!font.isEmpty())
-        wrap(QStringLiteral("font"), font);
+        tags.append({QStringLiteral("font"), font});
     const QString style = format.stringProperty(PreWrapHTMLEditorKit::InlineStyle);
     if (!style.isEmpty())
-        wrap(QStringLiteral("span"), attribute("style", style.toHtmlEscaped()));
-    return open + PreWrapHTMLEditorKit::escape(text) + close;
+        tags.append({QStringLiteral("span"), attribute("style", style.toHtmlEscaped())});
+    return tags;
+}
+
+// Qt keeps no style text of a parsed <span>, but it keeps a title as the
+// run's tool tip: a swatch's element is read with its style text in one,
+// under this mark, and the tool tip becomes the style text again.
+const QString inlineMark = QStringLiteral("brevoria-inline-style:");
+
+QString markInlineElements(const QString& fragment) {
+    static const QRegularExpression swatch(
+        QStringLiteral(R"(<span\s+style\s*=\s*(["'])(color:#[0-9A-Fa-f]{6})\1\s*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = fragment;
+    qsizetype shift = 0;
+    for (const QRegularExpressionMatch& m : swatch.globalMatch(fragment)) {
+        const QString tag = QStringLiteral("<span style=\"") + m.captured(2) +
+                            QStringLiteral("\" title=\"") + inlineMark + m.captured(2) +
+                            QStringLiteral("\">");
+        out.replace(m.capturedStart() + shift, m.capturedLength(), tag);
+        shift += tag.size() - m.capturedLength();
+    }
+    return out;
 }
 } // namespace
 
@@ -104,9 +127,24 @@ QString PreWrapHTMLEditorKit::escape(const QString& text) {
     return out;
 }
 
-void PreWrapHTMLEditorKit::read(QTextDocument& document, const QString& html) {
-    document.setHtml(html);
+void PreWrapHTMLEditorKit::read(QTextDocument& document, const QString& fragment) {
+    // Line ends are no part of a stored text (the storing rule drops them,
+    // and so does print); every other blank is text and stays.
+    QString text = fragment;
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    document.setHtml(QStringLiteral("<html><body style=\"white-space:pre-wrap\">") +
+                     markInlineElements(text) + QStringLiteral("</body></html>"));
     normalise(document);
+    // The indentation that write() puts before the content.
+    QTextCursor start(&document);
+    int blanks = 0;
+    while (blanks < indentation.size() && document.characterAt(blanks) == QLatin1Char(' '))
+        ++blanks;
+    start.setPosition(blanks, QTextCursor::KeepAnchor);
+    start.removeSelectedText();
+    // Loading is no edit the user could undo.
+    document.clearUndoRedoStacks();
 }
 
 void PreWrapHTMLEditorKit::normalise(QTextDocument& document) {
@@ -123,15 +161,23 @@ void PreWrapHTMLEditorKit::normalise(QTextDocument& document) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            if (!format.hasProperty(QTextFormat::FontSizeAdjustment))
+            const QString toolTip = format.toolTip();
+            const bool marked = toolTip.startsWith(inlineMark);
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment) && !marked)
                 continue;
-            if (!format.hasProperty(QTextFormat::FontPointSize)) {
-                const qreal points =
-                    pointSizeForStep(format.intProperty(QTextFormat::FontSizeAdjustment) + 3);
-                if (points > 0)
-                    format.setFontPointSize(points);
+            if (format.hasProperty(QTextFormat::FontSizeAdjustment)) {
+                if (!format.hasProperty(QTextFormat::FontPointSize)) {
+                    const qreal points =
+                        pointSizeForStep(format.intProperty(QTextFormat::FontSizeAdjustment) + 3);
+                    if (points > 0)
+                        format.setFontPointSize(points);
+                }
+                format.clearProperty(QTextFormat::FontSizeAdjustment);
             }
-            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            if (marked) {
+                format.setProperty(InlineStyle, toolTip.mid(inlineMark.size()));
+                format.clearProperty(QTextFormat::TextToolTip);
+            }
             fixes.append({fragment.position(), fragment.length(), format});
         }
     }
@@ -151,16 +197,40 @@ void PreWrapHTMLEditorKit::normalise(QTextDocument& document) {
 }
 
 QString PreWrapHTMLEditorKit::write(const QTextDocument& document) {
-    QString html = QStringLiteral("<html>\n  <head>\n  </head>\n  <body>\n");
+    QString content;
+    QList<Tag> open;
+    const auto closeTo = [&](qsizetype kept) {
+        while (open.size() > kept)
+            content += QStringLiteral("</") + open.takeLast().name + QLatin1Char('>');
+    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString line;
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            line += run(it.fragment());
-        // One line per block and no break inside it: the stored form joins
-        // the lines, so a break would turn into a visible blank.
-        if (!line.isEmpty())
-            html += QStringLiteral("    ") + line + QLatin1Char('\n');
+        // The storing rule joins the HTML's lines with nothing between
+        // them, so a line of the editor stays a line only as a <br>. It is
+        // read back as a line break in the elements open here, which write
+        // it again at the same place.
+        if (block != document.begin())
+            content += QStringLiteral("<br>");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            text.remove(QChar::ObjectReplacementCharacter);
+            if (text.isEmpty())
+                continue;
+            const QList<Tag> tags = tagsOf(it.fragment().charFormat());
+            qsizetype shared = 0;
+            while (shared < open.size() && shared < tags.size() && open[shared] == tags[shared])
+                ++shared;
+            closeTo(shared);
+            for (qsizetype i = shared; i < tags.size(); ++i) {
+                content += QLatin1Char('<') + tags[i].name + tags[i].attributes + QLatin1Char('>');
+                open.append(tags[i]);
+            }
+            content += escape(text);
+        }
     }
+    closeTo(0);
+    QString html = QStringLiteral("<html>\n  <head>\n  </head>\n  <body>\n");
+    if (!content.isEmpty())
+        html += indentation + content + QLatin1Char('\n');
     html += QStringLiteral("  </body>\n</html>\n");
     return html;
 }

@@ -19,13 +19,15 @@ public:
     // Style text of the inline element a swatch puts on a run ("color:#RRGGBB").
     static constexpr int InlineStyle = QTextFormat::UserProperty;
 
-    // Replaces the document by the parsed HTML, then turns every relative
-    // <font size> step into its point size and lets pre-formatted lines wrap.
-    static void read(QTextDocument& document, const QString& html);
-    // Only the size and wrap fix-ups of read(), for a document filled otherwise.
-    static void normalise(QTextDocument& document);
+    // Replaces the document by a stored header text. Blanks stay as they
+    // are (only the four of the written indentation go), every relative
+    // <font size> step becomes its point size, a swatch's inline element
+    // comes back with its style text, and pre-formatted lines wrap.
+    static void read(QTextDocument& document, const QString& fragment);
     // The whole document as HTML: "<body>" and "</body>" on lines of their
-    // own, one indented line per block, every tag closed within its run.
+    // own and the content on one indented line between them, where every
+    // block boundary is a <br>. Reading what this stores and writing it
+    // again gives the same text.
     static QString write(const QTextDocument& document);
 
     // Point size of a <font size> step 1..7 (0 outside that range).
@@ -34,6 +36,11 @@ public:
     static int stepForPointSize(qreal points);
     // Text of a run: markup characters escaped, line separators as <br>.
     static QString escape(const QString& text);
+
+private:
+    // Sizes made absolute, swatch elements given back their style text,
+    // pre-formatted lines made to wrap.
+    static void normalise(QTextDocument& document);
 };
 
 } // namespace brevoria

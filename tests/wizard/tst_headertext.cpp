@@ -6,7 +6,9 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextTable>
 #include <QtTest>
 #include <optional>
 
@@ -39,17 +41,26 @@ qreal effectivePoints(const QTextCharFormat& format) {
     return PreWrapHTMLEditorKit::defaultPointSize;
 }
 
+// A new line, whether a break inside a block or the start of the next
+// block: both are one line more in print.
+const Look newLine{QChar::LineSeparator, false, false, {}, 0};
+
 QList<Look> looks(const QTextDocument& document) {
     QList<Look> out;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            out.append(newLine);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             const QString color =
                 f.foreground().style() == Qt::NoBrush ? QString() : f.foreground().color().name();
             for (const QChar c : it.fragment().text())
-                out.append(
-                    {c, f.fontWeight() > QFont::Medium, f.fontItalic(), color, effectivePoints(f)});
+                out.append(c == QChar::LineSeparator
+                               ? newLine
+                               : Look{c, f.fontWeight() > QFont::Medium, f.fontItalic(), color,
+                                      effectivePoints(f)});
         }
+    }
     return out;
 }
 
@@ -126,6 +137,12 @@ void TestHeaderText::defaultHeaderSurvivesStoreAndReload() {
     QCOMPARE(before.first().color, QStringLiteral("#3300ff"));
 
     const QString fragment = stored(loaded);
+    // Read and written again, the default comes back as it is stored.
+    QCOMPARE(fragment, QStringLiteral("    <b><font color=\"#3300ff\" size=\"5\">DEMO INVOICE "
+                                      "NAME</font></b><br><b><font color=\"#ff0000\" "
+                                      "size=\"5\">Address     10</font><br><font "
+                                      "color=\"#666666\">City 3000000<br>Tel: "
+                                      "000/000-0000</font></b><br><br><br>"));
     QVERIFY(fragment.startsWith(QLatin1String("    <b>")));
     for (const char* banned : {"<p", "x-large", "<body", "\n", "\r"})
         QVERIFY2(!fragment.contains(QLatin1String(banned)), banned);
@@ -150,6 +167,8 @@ void TestHeaderText::formatsSurviveStoreAndReload_data() {
                                    "<font size=\"4\">4</font><font size=\"7\">7</font>";
     QTest::newRow("all at once")
         << "<b><i><font color=\"#123456\" size=\"6\">A&amp;B<br>C</font></i></b>x";
+    QTest::newRow("paragraphs") << "<p style=\"margin-top: 0\">Firm</p><p>Street <b>1</b></p>";
+    QTest::newRow("empty paragraph between") << "<p>a</p><p></p><p><i>b</i></p>";
 }
 
 void TestHeaderText::formatsSurviveStoreAndReload() {
@@ -194,14 +213,27 @@ void TestHeaderText::fragmentPastedIntoATableCellLooksTheSame() {
     cursor.insertText(QStringLiteral("R&D <x>"), italic);
 
     // The renderings paste the fragment into a cell of the document head's
-    // table, without our read-time fix-ups.
+    // table, without our read-time fix-ups; as HTML, the cell shows a run of
+    // blanks as one.
     QTextDocument printed;
     QFont font;
     font.setPointSizeF(PreWrapHTMLEditorKit::defaultPointSize);
     printed.setDefaultFont(font);
     printed.setHtml(QStringLiteral("<html><body><table><tr><td>") + stored(editor) +
                     QStringLiteral("</td></tr></table></body></html>"));
-    QCOMPARE(looks(printed), looks(editor));
+    QTextDocument cell;
+    cell.setDefaultFont(font);
+    const auto* table = qobject_cast<QTextTable*>(printed.rootFrame()->childFrames().value(0));
+    QVERIFY(table);
+    QTextCursor content = table->cellAt(0, 0).firstCursorPosition();
+    content.setPosition(table->cellAt(0, 0).lastCursorPosition().position(),
+                        QTextCursor::KeepAnchor);
+    QTextCursor(&cell).insertFragment(content.selection());
+    QList<Look> shown = looks(editor);
+    for (qsizetype i = shown.size() - 1; i > 0; --i)
+        if (shown[i].c == QLatin1Char(' ') && shown[i - 1].c == QLatin1Char(' '))
+            shown.removeAt(i);
+    QCOMPARE(looks(cell), shown);
 }
 
 void TestHeaderText::loadAndStoreTheSetting() {

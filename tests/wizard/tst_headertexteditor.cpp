@@ -85,6 +85,8 @@ private slots:
     void swatchWithoutSelection();
     void twoGreySwatchesApplyTheSameColour();
     void enterInsertsOneBreak();
+    void enterKeepsColourAndSizeOfTheLine_data();
+    void enterKeepsColourAndSizeOfTheLine();
     void enterInTheOptionsDialogRebuildsAndIsConsumed();
     void controlsTakeNoFocus();
 
@@ -224,16 +226,31 @@ void TestHeaderTextEditor::fontStepOverMixedSelection() {
 
 void TestHeaderTextEditor::swatchColoursTheSelection_data() {
     QTest::addColumn<bool>("optionsDialog");
+    QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("inlineStyle");
-    QTest::newRow("wizard") << false << true;
-    QTest::newRow("options dialog") << true << false;
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("wizard") << false << "<b>abcd</b>" << true
+                            << "    <b>a<font color=\"#002c92\"><span "
+                               "style=\"color:#002C92\">bc</span></font>d</b>";
+    QTest::newRow("options dialog")
+        << true << "<b>abcd</b>" << false << "    <b>a<font color=\"#002c92\">bc</font>d</b>";
+    // The red of an earlier swatch would win in print over the new colour.
+    QTest::newRow("options dialog, red swatch text")
+        << true << "<b><font color=\"#ff0000\"><span style=\"color:#FF0000\">abcd</span></font></b>"
+        << false
+        << "    <b><font color=\"#ff0000\"><span style=\"color:#FF0000\">a</span></font><font "
+           "color=\"#002c92\">bc</font><font color=\"#ff0000\"><span "
+           "style=\"color:#FF0000\">d</span></font></b>";
 }
 
 void TestHeaderTextEditor::swatchColoursTheSelection() {
     QFETCH(bool, optionsDialog);
+    QFETCH(QString, start);
     QFETCH(bool, inlineStyle);
+    QFETCH(QString, stored);
     Block b(optionsDialog);
-    b.editor->setHtml(QStringLiteral("<b>abcd</b>"));
+    b.editor->setHtml(start);
+    const QTextCharFormat outside = b.at(0);
     b.select(1, 3);
     b.clickSwatch("lblColor26");
     for (int i : {1, 2}) {
@@ -242,8 +259,8 @@ void TestHeaderTextEditor::swatchColoursTheSelection() {
         QCOMPARE(b.at(i).stringProperty(PreWrapHTMLEditorKit::InlineStyle),
                  inlineStyle ? QStringLiteral("color:#002C92") : QString());
     }
-    QCOMPARE(b.at(0).foreground().style(), Qt::NoBrush);
-    QVERIFY(b.editor->storedText().contains(QLatin1String("#002c92")));
+    QCOMPARE(b.at(0), outside);
+    QCOMPARE(b.editor->storedText(), stored);
 }
 
 void TestHeaderTextEditor::swatchWithoutSelection_data() {
@@ -287,13 +304,40 @@ void TestHeaderTextEditor::enterInsertsOneBreak() {
     b.editor->setHtml(QStringLiteral("<b>abcd</b>"));
     b.caretAt(2);
     QTest::keyClick(b.text(), Qt::Key_Return);
-    const QString stored = b.editor->storedText();
-    QCOMPARE(stored.count(QLatin1String("<br>")), 1);
-    QVERIFY(stored.indexOf(QLatin1String("ab")) < stored.indexOf(QLatin1String("<br>")));
-    QVERIFY(stored.indexOf(QLatin1String("<br>")) < stored.indexOf(QLatin1String("cd")));
+    QCOMPARE(b.text()->document()->firstBlock().text(), QStringLiteral("ab") + QChar(0x2028));
     // The break is followed by the editor's own new paragraph, typed into after.
     QTest::keyClicks(b.text(), QStringLiteral("x"));
     QCOMPARE(b.text()->document()->lastBlock().text(), QStringLiteral("xcd"));
+    // The break ends the first line and the paragraph shows an empty one:
+    // both are lines in print as well.
+    QCOMPARE(b.editor->storedText(), QStringLiteral("    <b>ab<br><br>xcd</b>"));
+}
+
+void TestHeaderTextEditor::enterKeepsColourAndSizeOfTheLine_data() {
+    QTest::addColumn<bool>("optionsDialog");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("wizard")
+        << false << "    <font color=\"#ff0000\" style=\"font-size:14pt\">Red1<br><br>Red2</font>";
+    QTest::newRow("options dialog")
+        << true << "    <font color=\"#ff0000\" style=\"font-size:14pt\">Red1<br>Red2</font>";
+}
+
+void TestHeaderTextEditor::enterKeepsColourAndSizeOfTheLine() {
+    QFETCH(bool, optionsDialog);
+    QFETCH(QString, stored);
+    Block b(optionsDialog);
+    b.editor->setHtml(
+        QStringLiteral("<font color=\"#ff0000\" style=\"font-size:14pt\">Red1</font>"));
+    b.caretAt(4);
+    QTest::keyClick(b.text(), Qt::Key_Return);
+    QTest::keyClicks(b.text(), QStringLiteral("Red2"));
+    const QString text = b.text()->document()->toPlainText();
+    QCOMPARE(text, QStringLiteral("Red1\n") + (optionsDialog ? "" : "\n") + "Red2");
+    for (int i = int(text.size()) - 4; i < text.size(); ++i) {
+        QCOMPARE(b.at(i).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(points(b.at(i)), 14.0);
+    }
+    QCOMPARE(b.editor->storedText(), stored);
 }
 
 void TestHeaderTextEditor::enterInTheOptionsDialogRebuildsAndIsConsumed() {
