@@ -1,6 +1,6 @@
 #include "app/frmData.h"
 
-#include "app/start.h"
+#include "app/View.h"
 #include "base/Guard.h"
 #include "base/Resources.h"
 #include "controls/ColorPanel.h"
@@ -10,18 +10,10 @@
 #include "controls/ProgramColors.h"
 #include "controls/RowDoubleClick.h"
 #include "controls/WidgetColor.h"
-#include "controls/WindowPlacement.h"
 #include "controls/jtButton.h"
 #include "db/_sql.h"
 #include "db/conn.h"
-#include "dialogs/DialogBase.h"
 #include "dialogs/msgbox.h"
-#include "documents/frmAddInvoice.h"
-#include "editors/frmAddCustomer.h"
-#include "editors/frmAddItems.h"
-#include "editors/frmAddPaymentMethod.h"
-#include "editors/frmAddSignature.h"
-#include "editors/frmAddTax.h"
 #include "printing/Invoice3.h"
 #include "printing/rpt.h"
 
@@ -31,132 +23,11 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScrollArea>
-#include <optional>
 
 namespace brevoria {
 
 namespace {
 Q_LOGGING_CATEGORY(lcFrmData, "frmData")
-
-using Editor = bool (*)(QWidget* owner, const QString& action, std::optional<int> id);
-
-// Opens a master-data editor the way every editor expects: its class-wide
-// parameters first, then construction (which loads), centred, modal.
-template <class Dialog>
-bool openEditor(QWidget* owner, const QString& action, std::optional<int> id) {
-    Dialog::psActionSQL = action;
-    if (id)
-        Dialog::piID = *id;
-    Dialog dialog(owner, true); // sizes itself while it is built
-    DialogBase::execCentred(dialog);
-    return Dialog::bOK;
-}
-
-// The document editor takes the list's own kind as well.
-bool openDocument(QWidget* owner, const QString& action, std::optional<int> id) {
-    frmAddInvoice::iDok = frmData::iDok;
-    return openEditor<frmAddInvoice>(owner, action, id);
-}
-
-struct View {
-    QLatin1String key;
-    QPointer<MyMenuButton>* button;
-    QLatin1String titles;
-    QLatin1String statement;
-    QList<double> fractions;
-    QLatin1String table; // of Delete
-    Editor editor;
-    QLatin1String printTitle;
-    int printKind; // 0: print the grid as a list
-};
-
-#define BREVORIA_DOCUMENTS(kind)                                                                   \
-    "Select R.ID, R.No, R.Date, R.Date2, S.Name AS SName, P.Name AS PName, "                       \
-    "ifnull(SUM(I.Total),0.00) AS Total FROM InvoicesZ R LEFT JOIN InvoicesS I ON I.IDZ = R.ID "   \
-    "AND I.Active = '1' JOIN Customers S ON S.ID = R. IDCustomer JOIN PaymentMethods P ON "        \
-    "P.ID = R.IDPMethod WHERE R.Active = '1' AND R.Dok = '" kind "' GROUP BY R.ID, R.No, "         \
-    "R.Date, R.Date2, S.Name , P.Name"
-
-const QList<View>& views() {
-    static const QList<View> all = {
-        {QLatin1String("Signatures"),
-         &start::menuSignatures,
-         QLatin1String("ID;First name;Last name;Signature"),
-         QLatin1String("Select ID, FName,LName,Signature from Signatures WHERE Active = '1'"),
-         {0, 0.3, 0.3, 0.4},
-         QLatin1String("Signatures"),
-         &openEditor<frmAddSignature>,
-         QLatin1String("List of Signatures"),
-         0},
-        {QLatin1String("Products"),
-         &start::menuProducts,
-         QLatin1String("ID;Code;Name;Net price;Tax(%);Gross price;Currency;Description"),
-         QLatin1String("Select ID, Code,Name,NetPrice,Tax AS 'TAX(%)', "
-                       "GrossPrice,Currency,Description from items WHERE Active = '1'"),
-         {0, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.3},
-         QLatin1String("items"),
-         &openEditor<frmAddItems>,
-         QLatin1String("List of Products"),
-         0},
-        {QLatin1String("Customers"),
-         &start::menuCustomers,
-         QLatin1String("ID;Code;Name;Street;Postcode;City;Country;IDN"),
-         QLatin1String("Select ID,Code,Name,Street,Postcode,City,Country,IDN from Customers "
-                       "WHERE Active = '1'"),
-         {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
-         QLatin1String("Customers"),
-         &openEditor<frmAddCustomer>,
-         QLatin1String("List of Customers"),
-         0},
-        {QLatin1String("Invoices"),
-         &start::menuInvoices,
-         QLatin1String("ID;No;Date;Date ex;Customer;Payment method;TOTAL"),
-         QLatin1String(BREVORIA_DOCUMENTS("1")),
-         {0, 0.1, 0.15, 0.15, 0.3, 0.15, 0.15},
-         QLatin1String("InvoicesZ"),
-         &openDocument,
-         QLatin1String(),
-         1},
-        {QLatin1String("Offers"),
-         &start::menuOffers,
-         QLatin1String("ID;No;Date;Date ex;Customer;Payment method;TOTAL"),
-         QLatin1String(BREVORIA_DOCUMENTS("2")),
-         {0, 0.1, 0.15, 0.15, 0.3, 0.15, 0.15},
-         QLatin1String("InvoicesZ"),
-         &openDocument,
-         QLatin1String(),
-         2},
-        {QLatin1String("PaymentMethods"),
-         &start::menuPayMethod,
-         QLatin1String("ID;Name"),
-         QLatin1String("Select ID,Name from PaymentMethods WHERE Active = '1'"),
-         {0, 0.1},
-         QLatin1String("PaymentMethods"),
-         &openEditor<frmAddPaymentMethod>,
-         QLatin1String("List of Payment Methods"),
-         0},
-        {QLatin1String("Tax"),
-         &start::menuTax,
-         QLatin1String("ID;Name;Value"),
-         QLatin1String("Select ID,Name, Value from Tax WHERE Active = '1'"),
-         {0, 0.7, 0.3},
-         QLatin1String("Tax"),
-         &openEditor<frmAddTax>,
-         QLatin1String("List of Laxes"),
-         0},
-    };
-    return all;
-}
-#undef BREVORIA_DOCUMENTS
-
-// The keys are distinct, so the first exact match is the only one.
-const View* findView(const QString& key) {
-    for (const View& view : views())
-        if (key == view.key)
-            return &view;
-    return nullptr;
-}
-
 } // namespace
 
 frmData::frmData(QWidget* owner) {
@@ -168,7 +39,7 @@ frmData::frmData(QWidget* owner) {
 }
 
 QString frmData::viewStatement(const QString& key) {
-    const View* view = findView(key);
+    const View* view = View::find(key);
     return view ? QString(view->statement) : QString();
 }
 
@@ -316,7 +187,7 @@ QWidget* frmData::dialogOwner() const {
 }
 
 void frmData::LoadData() {
-    if (const View* view = findView(psModul)) {
+    if (const View* view = View::find(psModul)) {
         conn::TablicaStupci(tbl, view->titles);
         conn::PopulateTable(tbl, view->statement);
         conn::setWidthAsPercentages(tbl, view->fractions);
@@ -331,7 +202,7 @@ void frmData::LoadData() {
 }
 
 void frmData::btnUnosActionPerformed() {
-    const View* view = findView(psModul);
+    const View* view = View::find(psModul);
     if (!view)
         return;
     const QString action = QStringLiteral("INSERT");
@@ -340,7 +211,7 @@ void frmData::btnUnosActionPerformed() {
 }
 
 void frmData::EditFunc() {
-    const View* view = findView(psModul);
+    const View* view = View::find(psModul);
     if (!view)
         return;
     const int row = selectedRow();
@@ -367,7 +238,7 @@ void frmData::DeleteFunc() {
     const int row = selectedRow();
     if (!msgbox::ask(dialogOwner(), QStringLiteral("Do you really want drop selected rows?")))
         return;
-    if (const View* view = findView(psModul)) {
+    if (const View* view = View::find(psModul)) {
         // With no row selected there is nothing to mark.
         if (row < 0)
             return;
@@ -390,15 +261,15 @@ void frmData::btnRefreshActionPerformed() {
 }
 
 void frmData::btnPrintActionPerformed() {
-    const View* view = findView(psModul);
+    const View* view = View::find(psModul);
     if (!view)
         return;
     Guard::run(lcFrmData(), [&] {
-        if (view->printKind != 0) {
+        if (view->dok != 0) {
             const int row = selectedRow();
             if (row < 0)
                 return;
-            Invoice3::PreviewInvoice3(tbl->model()->index(row, 0).data().toInt(), view->printKind);
+            Invoice3::PreviewInvoice3(tbl->model()->index(row, 0).data().toInt(), view->dok);
         } else {
             rpt::Preview(tbl, view->printTitle);
         }

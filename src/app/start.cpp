@@ -1,5 +1,6 @@
 #include "app/start.h"
 
+#include "app/View.h"
 #include "app/frmData.h"
 #include "base/Resources.h"
 #include "base/_var.h"
@@ -136,6 +137,27 @@ QWidget* start::buildLeftColumn() {
     WidgetColor::setBackground(jPanel1, Qt::white);
     jPanel1->setFixedSize(173, 2);
 
+    buildSectionButtons();
+    buildButtonRow();
+
+    auto* column = new QVBoxLayout(colorPanel1);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->addSpacing(20 - kMargin);
+    header->addWidget(jLabel1);
+    header->addStretch(1);
+    column->addLayout(header);
+    column->addSpacing(kSmallGap);
+    column->addWidget(jPanel1, 0, Qt::AlignLeft);
+    column->addSpacing(kLargeGap);
+    column->addWidget(jPanel3, 0, Qt::AlignLeft);
+    column->addSpacerItem(new QSpacerItem(0, 126, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addWidget(jPanel2);
+    return colorPanel1;
+}
+
+void start::buildSectionButtons() {
     jPanel3 = new QWidget(colorPanel1);
     jPanel3->setObjectName(QStringLiteral("jPanel3"));
     WidgetColor::setBackground(jPanel3, kColumn);
@@ -143,34 +165,22 @@ QWidget* start::buildLeftColumn() {
     auto* buttons = new QVBoxLayout(jPanel3);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    menuOffers = sectionButton(QStringLiteral("Offers"), QStringLiteral("Offers"), jPanel3);
-    menuInvoices = sectionButton(QStringLiteral("Invoices"), QStringLiteral("Invoices"), jPanel3);
-    menuProducts = sectionButton(QStringLiteral("Products"), QStringLiteral("Products"), jPanel3);
-    menuCustomers =
-        sectionButton(QStringLiteral("Customers"), QStringLiteral("Customers"), jPanel3);
-    menuPayMethod =
-        sectionButton(QStringLiteral("Payment methods"), QStringLiteral("PaymentMethods"), jPanel3);
-    menuTax = sectionButton(QStringLiteral("Tax"), QStringLiteral("Tax"), jPanel3);
-    menuSignatures =
-        sectionButton(QStringLiteral("Signatures"), QStringLiteral("Signatures"), jPanel3);
-    sectionTextColor = menuOffers->foreground();
     const QFont sectionFont = UiFont::make(QStringLiteral("SansSerif"), 12, false);
-    const auto colour = [](MyMenuButton* button, const QColor& color) {
-        WidgetColor::set(button, QPalette::Button, color);
-    };
-    colour(menuInvoices, QColor(153, 255, 153));
-    for (MyMenuButton* b : {menuProducts.data(), menuCustomers.data(), menuPayMethod.data(),
-                            menuTax.data(), menuSignatures.data()})
-        colour(b, QColor(51, 61, 71));
-    for (MyMenuButton* b : {menuInvoices.data(), menuProducts.data(), menuCustomers.data(),
-                            menuPayMethod.data(), menuTax.data(), menuSignatures.data()})
-        b->setFont(sectionFont);
-    for (MyMenuButton* b :
-         {menuOffers.data(), menuInvoices.data(), menuProducts.data(), menuCustomers.data(),
-          menuPayMethod.data(), menuTax.data(), menuSignatures.data()})
-        buttons->addWidget(b);
+    for (const View& view : View::views()) {
+        MyMenuButton* button = sectionButton(view.text, view.key, jPanel3);
+        *view.button = button;
+        // The text colour a section button is built with, the same for all.
+        sectionTextColor = button->foreground();
+        if (view.color) {
+            WidgetColor::set(button, QPalette::Button, *view.color);
+            button->setFont(sectionFont);
+        }
+        buttons->addWidget(button);
+    }
     buttons->addStretch(1);
+}
 
+void start::buildButtonRow() {
     jPanel2 = new QWidget(colorPanel1);
     jPanel2->setObjectName(QStringLiteral("jPanel2"));
     auto* row = new QHBoxLayout(jPanel2);
@@ -191,22 +201,6 @@ QWidget* start::buildLeftColumn() {
     btnOptions->set_RoundIndex(5);
     connect(btnTheme, &QPushButton::clicked, this, [this] { btnThemeActionPerformed(); });
     connect(btnOptions, &QPushButton::clicked, this, [this] { btnOptionsActionPerformed(); });
-
-    auto* column = new QVBoxLayout(colorPanel1);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->setSpacing(0);
-    auto* header = new QHBoxLayout;
-    header->addSpacing(20 - kMargin);
-    header->addWidget(jLabel1);
-    header->addStretch(1);
-    column->addLayout(header);
-    column->addSpacing(kSmallGap);
-    column->addWidget(jPanel1, 0, Qt::AlignLeft);
-    column->addSpacing(kLargeGap);
-    column->addWidget(jPanel3, 0, Qt::AlignLeft);
-    column->addSpacerItem(new QSpacerItem(0, 126, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    column->addWidget(jPanel2);
-    return colorPanel1;
 }
 
 QWidget* start::buildWelcomeBox() {
@@ -281,10 +275,8 @@ void start::initComponents() {
 }
 
 void start::LoadModeule(const QString& key) {
-    const QList<MyMenuButton*> all = {menuCustomers, menuInvoices,   menuPayMethod, menuProducts,
-                                      menuTax,       menuSignatures, menuOffers};
-    for (MyMenuButton* b : all)
-        b->setStatusText(QString());
+    for (const View& view : View::views())
+        (*view.button)->setStatusText(QString());
 
     // The previous list (and its panel) is dropped with the content, at
     // once: a large grid's rows are freed before the new list reads its own.
@@ -299,36 +291,23 @@ void start::LoadModeule(const QString& key) {
     pnlContents->update();
     layout->activate();
 
-    for (MyMenuButton* b : all) {
+    for (const View& view : View::views()) {
+        MyMenuButton* b = *view.button;
         b->setForeground(sectionTextColor);
         setStops(b, kSectionIdle, kSectionIdle, kSectionIdle);
         b->update();
     }
 
-    MyMenuButton* chosen = nullptr;
-    if (key == QLatin1String("Products"))
-        chosen = menuProducts;
-    else if (key == QLatin1String("Customers"))
-        chosen = menuCustomers;
-    else if (key == QLatin1String("PaymentMethods"))
-        chosen = menuPayMethod;
-    else if (key == QLatin1String("Invoices"))
-        chosen = menuInvoices;
-    else if (key == QLatin1String("Offers"))
-        chosen = menuOffers;
-    else if (key == QLatin1String("Tax"))
-        chosen = menuTax;
-    else if (key == QLatin1String("Signatures"))
-        chosen = menuSignatures;
-    if (!chosen)
+    const View* view = View::find(key);
+    if (!view)
         return;
+    MyMenuButton* chosen = *view->button;
 
     frmData::psModul = key;
     frmData::psModulType = QStringLiteral("DataView");
-    if (key == QLatin1String("Invoices"))
-        frmData::iDok = 1;
-    else if (key == QLatin1String("Offers"))
-        frmData::iDok = 2;
+    // A master-data section leaves the document kind as it was.
+    if (view->dok != 0)
+        frmData::iDok = view->dok;
     // The list object lives as long as its panel, which the content area owns.
     new frmData(pnlContents);
 

@@ -48,6 +48,8 @@ private:
     void LoadModeule(const QString& key);
     QWidget* buildTitleBand();
     QWidget* buildLeftColumn();
+    void buildSectionButtons();
+    void buildButtonRow();
     QWidget* buildWelcomeBox();
     MyMenuButton* sectionButton(const QString& text, const QString& key, QWidget* parent);
 

@@ -1,6 +1,7 @@
 #include "ShotRegistry.h"
 
 #include "app/NewJFrame.h"
+#include "app/View.h"
 #include "app/frmData.h"
 #include "app/start.h"
 #include "controls/MyMenuButton.h"
@@ -67,14 +68,7 @@ void mainWindow(const QString& key, const QString& file) {
     start window;
     if (!key.isEmpty()) {
         window.resize(1280, 800);
-        const QMap<QString, MyMenuButton*> buttons = {{"Offers", start::menuOffers},
-                                                      {"Invoices", start::menuInvoices},
-                                                      {"Products", start::menuProducts},
-                                                      {"Customers", start::menuCustomers},
-                                                      {"PaymentMethods", start::menuPayMethod},
-                                                      {"Signatures", start::menuSignatures},
-                                                      {"Tax", start::menuTax}};
-        buttons.value(key)->click();
+        (*View::find(key)->button)->click();
         QApplication::processEvents();
     }
     shots::save(&window, file, QSize(1280, 800));

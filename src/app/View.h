@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QLatin1StringView>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace brevoria {
+
+class MyMenuButton;
+
+// One section of the main window: its button in the left column and its
+// record list. Adding a section is one row in views() and its editor class.
+struct View {
+    // Opens the section's editor modally; true when it saved.
+    using Editor = bool (*)(QWidget* owner, const QString& action, std::optional<int> id);
+
+    QLatin1StringView key;
+    // The main window's class-wide button of the section.
+    QPointer<MyMenuButton>* button;
+    QLatin1StringView text;
+    // The button's background; none keeps the section button's default
+    // background and font, any other colour comes with the sections' font.
+    std::optional<QColor> color;
+    QLatin1StringView titles;
+    QLatin1StringView statement;
+    QList<double> fractions;
+    QLatin1StringView table; // of Delete
+    Editor editor;
+    QLatin1StringView printTitle;
+    // 1 invoice, 2 offer; 0 for a master-data list, which prints as a list.
+    int dok;
+
+    // Every section, in the order its button stands in the left column.
+    static const QList<View>& views();
+    // The section of a key, nullptr when there is none.
+    static const View* find(const QString& key);
+};
+
+} // namespace brevoria
