@@ -4,6 +4,7 @@
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -18,9 +19,11 @@ MyMenuButton::MyMenuButton(QWidget* parent)
 
 MyMenuButton::MyMenuButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setForeground(PlatformColors::sectionButtonText);
-    // Painting sets it anyway; setting it now keeps the size hint honest.
     setFont(FontStandard);
     setAttribute(Qt::WA_Hover, true);
+    // Pressing and hovering choose the font; the painting only reads it.
+    connect(this, &QAbstractButton::pressed, this, &MyMenuButton::applyStateFont);
+    connect(this, &QAbstractButton::released, this, &MyMenuButton::applyStateFont);
 }
 
 QFont MyMenuButton::sansSerif13() {
@@ -35,61 +38,83 @@ QColor MyMenuButton::foreground() const {
     return palette().color(QPalette::ButtonText);
 }
 
+void MyMenuButton::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    applyStateFont();
+}
+
+void MyMenuButton::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    applyStateFont();
+}
+
+void MyMenuButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    // The button owns its font: whatever a window sets is replaced at once.
+    if (event->type() == QEvent::FontChange)
+        applyStateFont();
+}
+
+void MyMenuButton::applyStateFont() {
+    const QFont& wanted = isDown() || underMouse() ? FontFocus : FontStandard;
+    if (font() != wanted)
+        setFont(wanted);
+}
+
 void MyMenuButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setFont(font());
+    paintFace(painter);
+    if (!StatusText.isEmpty())
+        paintBadge(painter);
+    paintLabel(painter);
+}
+
+void MyMenuButton::paintFace(QPainter& painter) const {
     const int w = width();
     const int hh = height();
     const int h = hh / 2;
-
-    QBrush upper;
-    QBrush lower;
-    const QFont* wanted = &FontStandard;
     if (isDown()) {
-        upper = lower = QBrush(color2);
-        wanted = &FontFocus;
-    } else {
-        if (underMouse())
-            wanted = &FontFocus;
-        QLinearGradient top(0, 0, 0, h);
-        top.setColorAt(0, color1);
-        top.setColorAt(1, color2);
-        QLinearGradient bottom(0, h, 0, hh);
-        bottom.setColorAt(0, color2);
-        bottom.setColorAt(1, color3);
-        upper = QBrush(top);
-        lower = QBrush(bottom);
+        const QBrush flat(color2);
+        painter.fillRect(QRect(0, 0, w, h + 8), flat);
+        painter.fillRect(QRect(0, h, w, h), flat);
+        return;
     }
-    // The painting owns the font: whatever a window set is replaced here.
-    if (font() != *wanted)
-        setFont(*wanted);
+    QLinearGradient top(0, 0, 0, h);
+    top.setColorAt(0, color1);
+    top.setColorAt(1, color2);
+    QLinearGradient bottom(0, h, 0, hh);
+    bottom.setColorAt(0, color2);
+    bottom.setColorAt(1, color3);
+    painter.fillRect(QRect(0, 0, w, h + 8), QBrush(top));
+    painter.fillRect(QRect(0, h, w, h), QBrush(bottom));
+}
 
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.fillRect(QRect(0, 0, w, h + 8), upper);
-    painter.fillRect(QRect(0, h, w, h), lower);
+void MyMenuButton::paintBadge(QPainter& painter) const {
+    const int w = width();
+    PlatformColors::setRenderHint(painter);
+    painter.setOpacity(1.0);
+    QLinearGradient edge(0, 0, 0, 19);
+    edge.setColorAt(0, PlatformColors::badgeEdge);
+    edge.setColorAt(1, QColor(183, 183, 183));
+    painter.setPen(QPen(QBrush(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(w - 32 + 0.5, 3.5, 26, 16), 2.0, 6.0);
+    painter.setPen(PlatformColors::sectionButtonText);
+    // A count too wide for the badge (four digits and more) gets a
+    // smaller font, so that it ends inside the outline.
+    painter.save();
+    QFont badge = painter.font();
+    const int room = 23;
+    int pixels = QFontInfo(badge).pixelSize();
+    while (pixels > 6 && QFontMetrics(badge).horizontalAdvance(StatusText) > room)
+        badge.setPixelSize(--pixels);
+    painter.setFont(badge);
+    painter.drawText(QPoint(w - 29, 16), StatusText);
+    painter.restore();
+}
 
-    if (!StatusText.isEmpty()) {
-        PlatformColors::setRenderHint(painter);
-        painter.setOpacity(1.0);
-        QLinearGradient edge(0, 0, 0, 19);
-        edge.setColorAt(0, PlatformColors::badgeEdge);
-        edge.setColorAt(1, QColor(183, 183, 183));
-        painter.setPen(QPen(QBrush(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(w - 32 + 0.5, 3.5, 26, 16), 2.0, 6.0);
-        painter.setPen(PlatformColors::sectionButtonText);
-        // A count too wide for the badge (four digits and more) gets a
-        // smaller font, so that it ends inside the outline.
-        painter.save();
-        QFont badge = painter.font();
-        const int room = 23;
-        int pixels = QFontInfo(badge).pixelSize();
-        while (pixels > 6 && QFontMetrics(badge).horizontalAdvance(StatusText) > room)
-            badge.setPixelSize(--pixels);
-        painter.setFont(badge);
-        painter.drawText(QPoint(w - 29, 16), StatusText);
-        painter.restore();
-    }
-
+void MyMenuButton::paintLabel(QPainter& painter) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     if (TextIndent >= 0) {

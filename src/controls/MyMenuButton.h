@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QPainter;
+
 namespace brevoria {
 
 // Section button of the main window: a face of two gradient bands (top to
@@ -38,9 +40,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static QFont sansSerif13();
+    // FontFocus while pressed or under the pointer, FontStandard otherwise.
+    void applyStateFont();
+    // The two gradient bands, flat in the middle colour while pressed.
+    void paintFace(QPainter& painter) const;
+    // The outlined status text at the right end.
+    void paintBadge(QPainter& painter) const;
+    // The platform's text (and, without a text indent, border) on top.
+    void paintLabel(QPainter& painter) const;
 
     QColor color1{52, 73, 94};
     QColor color2{52, 73, 94};

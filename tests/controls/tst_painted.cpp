@@ -88,6 +88,7 @@ private slots:
     void menuButtonBadgeOnlyWithStatusText();
     void menuButtonPressedIsFlatMiddleColour();
     void menuButtonPaintingOwnsItsFont();
+    void menuButtonPaintingChangesNoFont();
     void settersDoNotRepaint_data();
     void settersDoNotRepaint();
 
@@ -321,6 +322,37 @@ void TestPainted::menuButtonPaintingOwnsItsFont() {
     big.setBold(true);
     button->setFont(big);
     host.pixel(0, 0);
+    QCOMPARE(button->font(), standard);
+}
+
+void TestPainted::menuButtonPaintingChangesNoFont() {
+    Host host;
+    auto* button = host.add(new MyMenuButton(QStringLiteral("Offers")), QSize(200, 40));
+    QVERIFY(host.show());
+    const QFont standard = button->font();
+    QFont big = standard;
+    big.setPixelSize(20);
+    button->setFont(big);
+    // Replaced before any painting, so nothing waits for the next one.
+    QCOMPARE(button->font(), standard);
+
+    // A font set while painting would ask for another layout and paint.
+    struct FontChanges : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen += event->type() == QEvent::FontChange;
+            return false;
+        }
+    } changes;
+    button->installEventFilter(&changes);
+    QTest::mouseMove(button, QPoint(100, 20));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(100, 20));
+    button->repaint();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(100, 20));
+    button->repaint();
+    QTest::mouseMove(&host.window, QPoint(300, 100));
+    button->repaint();
+    QCOMPARE(changes.seen, 0);
     QCOMPARE(button->font(), standard);
 }
 
