@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QTextStream>
-#include <utility>
 
 namespace brevoria {
 
@@ -50,14 +49,9 @@ bool _var::createDatabase(const QString& chosenPath) {
 }
 
 void _var::UcitajParametre() {
-    const std::pair<const char*, std::optional<QString>*> keys[] = {
-        {"Currency", &psCurrency}, {"PaperFormat", &psPaperFormat}, {"InvText", &psInvText},
-        {"OffText", &psOffText},   {"InvSufix", &psInvSufix},       {"OffSufix", &psOffSufix},
-        {"Tips", &psTips},
-    };
     try {
-        for (const auto& [key, value] : keys)
-            *value = SettingsRow::read(QString::fromLatin1(key));
+        for (const Setting& setting : settings)
+            *setting.value = SettingsRow::read(QString(setting.key));
     } catch (const DatabaseError& e) {
         Guard::log(lcVar(), e);
     }

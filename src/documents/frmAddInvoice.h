@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
-#include "editors/EditorParameters.h"
+#include "dialogs/EditorParameters.h"
 
 #include <QString>
 

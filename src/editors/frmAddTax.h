@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/EditorParameters.h"
+#include "dialogs/EditorParameters.h"
 #include "editors/MasterDataEditor.h"
 
 class QLabel;

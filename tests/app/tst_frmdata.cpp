@@ -11,7 +11,10 @@
 #include "controls/MyMenuButton.h"
 #include "dialogs/msgbox.h"
 #include "documents/frmAddInvoice.h"
+#include "editors/frmAddCustomer.h"
+#include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"
+#include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/PR.h"
@@ -152,6 +155,8 @@ private slots:
     void deleteKeepsSelectionInRange();
     void deleteFailureIsLogged();
     void documentEditorParameters();
+    void everyEditorsValuesComeBack_data();
+    void everyEditorsValuesComeBack();
     void documentEditorSavesIntoTheList();
     void updateReselectsRowAfterSave();
     void doubleClickOnlyInDataView();
@@ -440,6 +445,51 @@ void tst_frmdata::documentEditorParameters() {
     QTest::mouseClick(w.tool("Insert"), Qt::LeftButton);
     QCOMPARE(calls, QStringList({"INSERT -1 2 1", QStringLiteral("UPDATE %1 2 1").arg(second),
                                  "INSERT -1 1 1"}));
+}
+
+namespace {
+// An editor class that no fixture names: its constructor alone makes the
+// fixture keep its values.
+class UnlistedEditor : public EditorParameters<UnlistedEditor> {};
+
+struct EditorFields {
+    QString* action;
+    int* id;
+    bool* ok;
+};
+template <class T> EditorFields fieldsOf() {
+    return {&T::psActionSQL, &T::piID, &T::bOK};
+}
+} // namespace
+
+void tst_frmdata::everyEditorsValuesComeBack_data() {
+    QTest::addColumn<EditorFields>("fields");
+    [[maybe_unused]] const UnlistedEditor built;
+    QTest::newRow("customers") << fieldsOf<frmAddCustomer>();
+    QTest::newRow("products") << fieldsOf<frmAddItems>();
+    QTest::newRow("payment methods") << fieldsOf<frmAddPaymentMethod>();
+    QTest::newRow("signatures") << fieldsOf<frmAddSignature>();
+    QTest::newRow("tax rates") << fieldsOf<frmAddTax>();
+    QTest::newRow("documents") << fieldsOf<frmAddInvoice>();
+    QTest::newRow("unlisted") << fieldsOf<UnlistedEditor>();
+}
+
+void tst_frmdata::everyEditorsValuesComeBack() {
+    QFETCH(EditorFields, fields);
+    *fields.action = QStringLiteral("INSERT");
+    *fields.id = 3;
+    *fields.ok = false;
+    {
+        // What one test leaves behind...
+        test::ClassWideValues inner;
+        *fields.action = QStringLiteral("UPDATE");
+        *fields.id = 41;
+        *fields.ok = true;
+    }
+    // ...the next one does not see.
+    QCOMPARE(*fields.action, QStringLiteral("INSERT"));
+    QCOMPARE(*fields.id, 3);
+    QCOMPARE(*fields.ok, false);
 }
 
 void tst_frmdata::documentEditorSavesIntoTheList() {

@@ -7,14 +7,8 @@
 #include "config/Theme.h"
 #include "db/conn.h"
 #ifdef BREVORIA_TEST_HAS_DIALOGS
+#include "dialogs/EditorValues.h"
 #include "dialogs/msgbox.h"
-#endif
-#ifdef BREVORIA_TEST_HAS_EDITORS
-#include "editors/frmAddCustomer.h"
-#include "editors/frmAddItems.h"
-#include "editors/frmAddPaymentMethod.h"
-#include "editors/frmAddSignature.h"
-#include "editors/frmAddTax.h"
 #endif
 #ifdef BREVORIA_TEST_HAS_DOCUMENTS
 #include "documents/frmAddInvoice.h"
@@ -45,29 +39,22 @@ class ClassWideValues {
 public:
     ClassWideValues() {
         keep(_var::psDatabase);
-        keep(_var::psCurrency);
-        keep(_var::psPaperFormat);
-        keep(_var::psInvText);
-        keep(_var::psOffText);
-        keep(_var::psInvSufix);
-        keep(_var::psOffSufix);
-        keep(_var::psTips);
+        for (const _var::Setting& setting : _var::settings)
+            keep(*setting.value);
         keep(conn::sBaza);
         keep(conn::ldSubTotalReport);
         keep(conn::ldTaxReport);
         m_restore.push_back([colors = Theme::colors()] { Theme::setColors(colors); });
 #ifdef BREVORIA_TEST_HAS_DIALOGS
         keep(msgbox::bYes);
-#endif
-#ifdef BREVORIA_TEST_HAS_EDITORS
-        keepEditor<frmAddCustomer>();
-        keepEditor<frmAddItems>();
-        keepEditor<frmAddPaymentMethod>();
-        keepEditor<frmAddSignature>();
-        keepEditor<frmAddTax>();
+        // Every editor class linked into the test, each enrolled by itself.
+        for (const EditorValues& editor : EditorValues::all()) {
+            keep(*editor.psActionSQL);
+            keep(*editor.piID);
+            keep(*editor.bOK);
+        }
 #endif
 #ifdef BREVORIA_TEST_HAS_DOCUMENTS
-        keepEditor<frmAddInvoice>();
         keep(frmAddInvoice::iDok);
 #endif
 #ifdef BREVORIA_TEST_HAS_PRINTING
@@ -99,12 +86,6 @@ public:
 private:
     template <class T> void keep(T& value) {
         m_restore.push_back([&value, saved = value] { value = saved; });
-    }
-
-    template <class Editor> void keepEditor() {
-        keep(Editor::psActionSQL);
-        keep(Editor::piID);
-        keep(Editor::bOK);
     }
 
     std::vector<std::function<void()>> m_restore;

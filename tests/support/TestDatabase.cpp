@@ -32,13 +32,8 @@ void TestDatabase::resetCaches() {
     conn::ldSubTotalReport = 0;
     conn::ldTaxReport = 0;
     _var::psDatabase.reset();
-    _var::psCurrency.reset();
-    _var::psPaperFormat.reset();
-    _var::psInvText.reset();
-    _var::psOffText.reset();
-    _var::psInvSufix.reset();
-    _var::psOffSufix.reset();
-    _var::psTips.reset();
+    for (const _var::Setting& setting : _var::settings)
+        setting.value->reset();
 }
 
 int TestDatabase::insert(const QString& table, const QStringList& columns,

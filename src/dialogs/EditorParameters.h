@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/EditorValues.h"
+
 #include <QString>
 
 namespace brevoria {
@@ -17,6 +19,14 @@ public:
     // True after OK saved, false after Cancel; Escape and the close control
     // leave it as it was.
     static inline bool bOK = false;
+
+protected:
+    // Every editor's constructor passes through here, so each editor class
+    // in the program enrols its values once, before main().
+    EditorParameters() { static_cast<void>(&enrolled); }
+
+private:
+    static inline const bool enrolled = EditorValues::enrol({&psActionSQL, &piID, &bOK});
 };
 
 } // namespace brevoria
