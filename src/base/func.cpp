@@ -185,106 +185,10 @@ QString func::twoDecimals(double value) {
     return twoDecimals(value, QLocale());
 }
 
-namespace {
-// Two-decimal texts are written for every real cell of every list, so they
-// are built by hand from the exact cents: ASCII digits, a sign and
-// separators taken from the locale, groups of three. A locale whose own text
-// differs from that (other digits, other grouping) keeps QLocale's
-// formatting.
-struct CentsFormat {
-    bool usable = false;
-    bool grouping = true;
-    QString group;
-    QString point;
-    QString minus;
-};
-
-// whole: the whole digits, most significant first; fraction: two digits.
-QString centsText(bool negative, std::string_view whole, std::string_view fraction,
-                  const CentsFormat& format) {
-    if (whole.find_first_not_of('0') == std::string_view::npos &&
-        fraction.find_first_not_of('0') == std::string_view::npos)
-        negative = false; // no minus sign on a value that rounds to zero
-    const auto count = qsizetype(whole.size());
-    QString text;
-    text.reserve(count + count / 3 + 6);
-    if (negative)
-        text += format.minus;
-    for (qsizetype i = 0; i < count; ++i) {
-        text += QLatin1Char(whole[std::size_t(i)]);
-        const qsizetype left = count - 1 - i;
-        if (format.grouping && left > 0 && left % 3 == 0)
-            text += format.group;
-    }
-    text += format.point;
-    text += QLatin1Char(fraction[0]);
-    text += QLatin1Char(fraction[1]);
-    return text;
-}
-
-QString centsText(qint64 cents, const CentsFormat& format) {
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
-    const int fraction = int(magnitude % 100);
-    const char fractionDigits[2] = {char('0' + fraction / 10), char('0' + fraction % 10)};
-    return centsText(negative, std::string_view(digits, std::size_t(end - digits)),
-                     std::string_view(fractionDigits, 2), format);
-}
-
-CentsFormat makeCentsFormat(const QLocale& locale) {
-    CentsFormat format;
-    format.grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator);
-    format.group = locale.groupSeparator();
-    format.point = locale.decimalPoint();
-    format.minus = locale.negativeSign();
-    format.usable = locale.zeroDigit() == QLatin1String("0");
-    const qint64 probes[] = {
-        0,       1,         5,           150, 1234,       99999,  100000,
-        1234567, 123456789, 12345678901, -1,  -123456789, -99999, 123456789012345};
-    for (const qint64 cents : probes) {
-        if (!format.usable)
-            break;
-        format.usable = centsText(cents, format) == locale.toString(double(cents) / 100.0, 'f', 2);
-    }
-    return format;
-}
-
-// Two slots: the list cells and the pattern texts use two locales in turn.
-const CentsFormat& centsFormat(const QLocale& locale) {
-    struct Slot {
-        QLocale locale;
-        CentsFormat format;
-        bool known = false;
-    };
-    thread_local Slot cache[2];
-    thread_local int next = 0;
-    for (const Slot& slot : cache)
-        if (slot.known && slot.locale == locale)
-            return slot.format;
-    Slot& slot = cache[next];
-    next = 1 - next;
-    slot.locale = locale;
-    slot.format = makeCentsFormat(locale);
-    slot.known = true;
-    return slot.format;
-}
-} // namespace
-
+// Qt's own text: hand-written digits gained 4 ms of a 115 ms section switch
+// at 10,000 invoices in bench_lists, nothing a user would notice.
 QString func::twoDecimals(double value, const QLocale& locale) {
-    const CentsFormat& format = centsFormat(locale);
-    if (!std::isfinite(value) || !format.usable)
-        return locale.toString(roundedToCents(value), 'f', 2);
-    const bool negative = value < 0;
-    if (const std::optional<double> cents = quickCents(std::fabs(value)))
-        return centsText(negative ? -qint64(*cents) : qint64(*cents), format);
-    // Past the common range the double cannot hold every cent: the text
-    // comes from the exact digits, not from a rounded double printed again.
-    const std::string digits = exactCentsDigits(value);
-    const std::string_view view(digits);
-    return centsText(negative, view.substr(0, view.size() - 3), view.substr(view.size() - 2),
-                     format);
+    return locale.toString(roundedToCents(value), 'f', 2);
 }
 
 QString func::patternText(double value) {
