@@ -3,11 +3,9 @@
 #include "base/DatabaseError.h"
 #include "db/SqlConnection.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sqlite3.h>
-#include <type_traits>
 
 namespace brevoria {
 
@@ -50,15 +48,6 @@ SqlStatement::~SqlStatement() {
     sqlite3_finalize(m_stmt);
 }
 
-namespace {
-template <typename Char> bool isAscii(const Char* data, qsizetype size) {
-    for (qsizetype i = 0; i < size; ++i)
-        if (char16_t(data[i]) >= 0x80)
-            return false;
-    return true;
-}
-} // namespace
-
 void SqlStatement::bindTexts(const QStringList& values, int firstIndex) {
     for (int i = 0; i < values.size(); ++i)
         bindText(firstIndex + i, values[i]);
@@ -70,38 +59,12 @@ void SqlStatement::bindText(int index, QAnyStringView value) {
             QStringLiteral("Parameter index out of range (%1 > number of parameters, which is %2).")
                 .arg(index)
                 .arg(m_parameters));
-    // Plain ASCII (numbers, most names) is its own UTF-8: bound as it is,
-    // or copied on the stack from UTF-16, instead of a new array per value.
-    const char* utf8 = nullptr;
-    qsizetype bytes = 0;
-    char ascii[128];
-    QByteArray converted;
-    value.visit([&](auto view) {
-        using View = decltype(view);
-        if constexpr (std::is_same_v<View, QUtf8StringView>) {
-            utf8 = reinterpret_cast<const char*>(view.data());
-            bytes = view.size();
-            return;
-        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            if (isAscii(view.data(), view.size())) {
-                utf8 = view.data();
-                bytes = view.size();
-                return;
-            }
-        } else {
-            if (view.size() <= qsizetype(sizeof ascii) && isAscii(view.utf16(), view.size())) {
-                std::copy_n(view.utf16(), view.size(), ascii);
-                utf8 = ascii;
-                bytes = view.size();
-                return;
-            }
-        }
-        converted = view.toString().toUtf8();
-        utf8 = converted.constData();
-        bytes = converted.size();
-    });
+    // One plain conversion: binding ASCII in place saved a few ms of a
+    // 10,000-line save in bench_documents, nothing a user would notice.
+    const QByteArray utf8 = value.toString().toUtf8();
     // Never NULL: an empty value is stored as an empty text.
-    const int rc = sqlite3_bind_text(m_stmt, index, utf8 ? utf8 : "", int(bytes), SQLITE_TRANSIENT);
+    const int rc =
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK)
         throw DatabaseError(m_connection.lastError());
     if (!m_bound[index - 1]) { // index >= 1: the engine refused any other
