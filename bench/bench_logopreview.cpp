@@ -14,8 +14,10 @@ using namespace brevoria;
 
 namespace {
 
-QImage logo() {
-    QImage image(400, 100, QImage::Format_ARGB32);
+// An opaque picture (as a JPEG or a PNG without alpha loads) takes the
+// preview's row-stepping copy, one with alpha the moved painting.
+QImage logo(bool opaque) {
+    QImage image(400, 100, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x % 256, y * 2, (x + y) % 256));
@@ -23,7 +25,7 @@ QImage logo() {
 }
 
 void BM_LogoPreview(benchmark::State& state) {
-    const QImage image = logo();
+    const QImage image = logo(state.range(1) != 0);
     const int size = static_cast<int>(state.range(0));
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -43,10 +45,8 @@ void BM_LogoPreview(benchmark::State& state) {
 #endif
 }
 BENCHMARK(BM_LogoPreview)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(30000)
-    ->Arg(2000000000)
+    ->ArgsProduct({{100, 1000, 30000, 2000000000}, {0, 1}})
+    ->ArgNames({"size", "opaque"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
