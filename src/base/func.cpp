@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QVarLengthArray>
 #include <QWidget>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -195,6 +196,81 @@ QString func::patternText(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return twoDecimals(value, locale);
+}
+
+namespace {
+// The text of a value that is the double nearest to a whole number of
+// hundredths (what two-decimal fields hold), written from that number:
+// below 1e13 it has at most 15 digits, so no shorter text reads back as
+// the same double and it is the shortest text. nullptr for other values.
+char* plainCentsText(double value, char* out) {
+    const double scaled = value * 100;
+    if (!(std::fabs(scaled) < 1e15))
+        return nullptr;
+    const long long cents = std::llround(scaled);
+    if (double(cents) / 100 != value)
+        return nullptr;
+    if (cents < 0)
+        *out++ = '-';
+    const unsigned long long magnitude = cents < 0 ? 0ULL - cents : cents;
+    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
+    *out++ = '.';
+    const unsigned fraction = unsigned(magnitude % 100);
+    *out++ = char('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        *out++ = char('0' + fraction % 10);
+    return out;
+}
+} // namespace
+
+char* func::plainNumber(double value, char* buffer) {
+    if (!std::isfinite(value))
+        value = 0;
+    if (value == 0)
+        value = 0; // no "-0.0"
+    if (char* end = plainCentsText(value, buffer))
+        return end;
+    char* end = nullptr;
+    if (std::fabs(value) < 1e15) {
+        // Below 1e15 the shortest fixed text is the same as Qt's; above it
+        // the two pad their digits differently.
+        const auto result = std::to_chars(buffer, buffer + 398, value, std::chars_format::fixed);
+        if (result.ec == std::errc())
+            end = result.ptr;
+    }
+    if (!end) {
+        const QByteArray text =
+            QString::number(value, 'f', QLocale::FloatingPointShortest).toLatin1();
+        end = std::copy_n(text.constData(), std::min<qsizetype>(text.size(), 398), buffer);
+    }
+    if (std::find(buffer, end, '.') == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
+
+QString func::plainNumber(double value) {
+    char buffer[400];
+    return QString::fromLatin1(buffer, plainNumber(value, buffer) - buffer);
+}
+
+QString func::storedNumberText(const QString& stored) {
+    static const QRegularExpression plain(
+        QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    const QLocale locale;
+    if (locale.decimalPoint() == QLatin1String(".") && !stored.contains(QLatin1Char('e')) &&
+        !stored.contains(QLatin1Char('E')))
+        return stored; // already reads back in this locale
+    if (!plain.match(stored).hasMatch())
+        return stored;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(stored, &ok);
+    if (!ok || !std::isfinite(value))
+        return stored;
+    QLocale shown = locale;
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString func::VratiFormatDecimal(const QString& text) {

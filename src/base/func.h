@@ -63,6 +63,20 @@ public:
     // Pattern text "0.00" in the locale's symbols, without grouping.
     static QString patternText(double value);
 
+    // A number as it is stored: '.' as separator, no grouping, at least one
+    // fraction digit, as many as needed to read back the same double (22.5,
+    // 100.0, 1.0). Not a number or infinite gives "0.0". Stored so, a value
+    // reads the same under every locale.
+    static QString plainNumber(double value);
+    // The same text written into buffer, which holds 400 characters (the
+    // smallest double's digits, the largest one's and ".0"); its end.
+    static char* plainNumber(double value, char* buffer);
+    // A stored number's text ("10.0", as the database returns a number)
+    // rewritten so that it reads back as the same value in the user's
+    // locale; any other text (a number stored earlier as the user's own
+    // text) is returned unchanged.
+    static QString storedNumberText(const QString& stored);
+
 private:
     static double roundedToCents(double value);
 };

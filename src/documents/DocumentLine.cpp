@@ -3,10 +3,6 @@
 #include "base/func.h"
 
 #include <QLocale>
-#include <QRegularExpression>
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace brevoria {
 
@@ -31,81 +27,12 @@ DocumentLine::Amounts DocumentLine::compute(const QString& quantity, const QStri
     return compute(q, p, d, t);
 }
 
-namespace {
-// The text of a value that is the double nearest to a whole number of
-// hundredths (what two-decimal fields hold), written from that number:
-// below 1e13 it has at most 15 digits, so no shorter text reads back as
-// the same double and it is the shortest text. nullptr for other values.
-char* centsText(double value, char* out) {
-    const double scaled = value * 100;
-    if (!(std::fabs(scaled) < 1e15))
-        return nullptr;
-    const long long cents = std::llround(scaled);
-    if (double(cents) / 100 != value)
-        return nullptr;
-    if (cents < 0)
-        *out++ = '-';
-    const unsigned long long magnitude = cents < 0 ? 0ULL - cents : cents;
-    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
-    *out++ = '.';
-    const unsigned fraction = unsigned(magnitude % 100);
-    *out++ = char('0' + fraction / 10);
-    if (fraction % 10 != 0)
-        *out++ = char('0' + fraction % 10);
-    return out;
-}
-
-// plainNumber's text written into buffer, which holds 400 characters:
-// the smallest double's digits, the largest one's and ".0". Its end.
-char* writePlainNumber(double value, char* buffer) {
-    if (!std::isfinite(value))
-        value = 0;
-    if (value == 0)
-        value = 0; // no "-0.0"
-    if (char* end = centsText(value, buffer))
-        return end;
-    char* end = nullptr;
-    if (std::fabs(value) < 1e15) {
-        // Below 1e15 the shortest fixed text is the same as Qt's; above it
-        // the two pad their digits differently.
-        const auto result = std::to_chars(buffer, buffer + 398, value, std::chars_format::fixed);
-        if (result.ec == std::errc())
-            end = result.ptr;
-    }
-    if (!end) {
-        const QByteArray text =
-            QString::number(value, 'f', QLocale::FloatingPointShortest).toLatin1();
-        end = std::copy_n(text.constData(), std::min<qsizetype>(text.size(), 398), buffer);
-    }
-    if (std::find(buffer, end, '.') == end) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return end;
-}
-} // namespace
-
 QString DocumentLine::plainNumber(double value) {
-    char buffer[400];
-    return QString::fromLatin1(buffer, writePlainNumber(value, buffer) - buffer);
+    return func::plainNumber(value);
 }
 
 QString DocumentLine::fieldText(const QString& stored) {
-    static const QRegularExpression plain(
-        QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
-    const QLocale locale;
-    if (locale.decimalPoint() == QLatin1String(".") && !stored.contains(QLatin1Char('e')) &&
-        !stored.contains(QLatin1Char('E')))
-        return stored; // already reads back in this locale
-    if (!plain.match(stored).hasMatch())
-        return stored;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(stored, &ok);
-    if (!ok || !std::isfinite(value))
-        return stored;
-    QLocale shown = locale;
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(value, 'f', QLocale::FloatingPointShortest);
+    return func::storedNumberText(stored);
 }
 
 const QStringList& DocumentLine::columns() {
@@ -148,7 +75,7 @@ void DocumentLine::eachValue(const QString& headerId, const QVector<QVariant>& c
     };
     char buffer[400];
     const auto number = [&](int index) {
-        const char* end = writePlainNumber(func::StrinToDouble(cell(index), symbols), buffer);
+        const char* end = func::plainNumber(func::StrinToDouble(cell(index), symbols), buffer);
         sink(QLatin1StringView(buffer, end - buffer));
     };
     sink(headerId);

@@ -50,13 +50,9 @@ public:
     static Amounts compute(const QString& quantity, const QString& price,
                            const QString& discountPercent, const QString& taxPercent);
 
-    // A number as stored in a line: '.' as separator, no grouping, at least
-    // one fraction digit, as many as needed to read back the same double
-    // (22.5, 100.0, 1.0). Not a number or infinite gives "0.0".
+    // A number as stored in a line: func::plainNumber (22.5, 100.0, 1.0).
     static QString plainNumber(double value);
-    // A number text as the database returns it ("10.0"), rewritten so that
-    // it reads back as the same value in the user's locale; any other text
-    // (a price stored as the user's own text) is returned unchanged.
+    // A stored number as a field shows it: func::storedNumberText.
     static QString fieldText(const QString& stored);
 
     // The text of cell index of a grid row ("" past its end). A cell that

@@ -2,6 +2,7 @@
 
 #include "base/DatabaseError.h"
 #include "base/Guard.h"
+#include "base/func.h"
 #include "controls/AreaText.h"
 #include "db/_sql.h"
 #include "db/conn.h"
@@ -38,10 +39,12 @@ void MasterDataEditor::loadColumns(const QString& table, const QList<Field>& fie
     if (params.psActionSQL != QLatin1String("UPDATE"))
         return;
     try {
-        for (const Field& field : fields)
-            setFieldText(field.widget, conn::VratiPoljeBaza(table, field.column, kCondition,
-                                                            {QString::number(params.piID)})
-                                           .value_or(QString()));
+        for (const Field& field : fields) {
+            const QString stored = conn::VratiPoljeBaza(table, field.column, kCondition,
+                                                        {QString::number(params.piID)})
+                                       .value_or(QString());
+            setFieldText(field.widget, field.number ? func::storedNumberText(stored) : stored);
+        }
     } catch (const DatabaseError& e) {
         Guard::log(logCategory(), e);
     }
@@ -59,7 +62,8 @@ void MasterDataEditor::save() {
     QStringList values;
     for (const Field& field : saveFields()) {
         columns << field.column;
-        values << fieldText(field.widget);
+        const QString text = fieldText(field.widget);
+        values << (field.number ? func::plainNumber(func::StrinToDouble(text)) : text);
     }
     columns << QStringLiteral("Active");
     values << QStringLiteral("1");

@@ -26,10 +26,14 @@ protected:
         int& piID;
         bool& bOK;
     };
-    // One entry field and the column it loads from and saves to.
+    // One entry field and the column it loads from and saves to. A number
+    // field is stored as a plain number (func::plainNumber of its text read
+    // in the user's locale), so another locale reads the same value; it shows
+    // a stored number in the user's locale, and a text stored earlier as it is.
     struct Field {
         QString column;
         QWidget* widget;
+        bool number = false;
     };
 
     MasterDataEditor(QWidget* owner, bool modal, Parameters parameters);

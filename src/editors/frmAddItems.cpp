@@ -215,18 +215,20 @@ QString frmAddItems::writeTable() const {
 QList<MasterDataEditor::Field> frmAddItems::saveFields() const {
     return {{QStringLiteral("Code"), tbCode},
             {QStringLiteral("Name"), tbName},
-            {QStringLiteral("NetPrice"), tbNetPrice},
-            {QStringLiteral("Tax"), tbTax},
-            {QStringLiteral("GrossPrice"), tbGrossPrice},
+            {QStringLiteral("NetPrice"), tbNetPrice, true},
+            {QStringLiteral("Tax"), tbTax, true},
+            {QStringLiteral("GrossPrice"), tbGrossPrice, true},
             {QStringLiteral("Currency"), tbCurrency},
             {QStringLiteral("Description"), tbDescription}};
 }
 
 QList<MasterDataEditor::Field> frmAddItems::loadFields() const {
-    return {
-        {QStringLiteral("Code"), tbCode},         {QStringLiteral("Name"), tbName},
-        {QStringLiteral("NetPrice"), tbNetPrice}, {QStringLiteral("GrossPrice"), tbGrossPrice},
-        {QStringLiteral("Tax"), tbTax},           {QStringLiteral("Description"), tbDescription}};
+    return {{QStringLiteral("Code"), tbCode},
+            {QStringLiteral("Name"), tbName},
+            {QStringLiteral("NetPrice"), tbNetPrice, true},
+            {QStringLiteral("GrossPrice"), tbGrossPrice, true},
+            {QStringLiteral("Tax"), tbTax, true},
+            {QStringLiteral("Description"), tbDescription}};
 }
 
 const QLoggingCategory& frmAddItems::logCategory() const {

@@ -71,7 +71,7 @@ QString frmAddTax::writeTable() const {
 }
 
 QList<MasterDataEditor::Field> frmAddTax::saveFields() const {
-    return {{QStringLiteral("Name"), tbName}, {QStringLiteral("Value"), tbValue}};
+    return {{QStringLiteral("Name"), tbName}, {QStringLiteral("Value"), tbValue, true}};
 }
 
 const QLoggingCategory& frmAddTax::logCategory() const {

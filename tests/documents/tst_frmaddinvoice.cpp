@@ -1,3 +1,4 @@
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -10,6 +11,7 @@
 #include "db/conn.h"
 #include "dialogs/msgbox.h"
 #include "documents/frmAddInvoice.h"
+#include "editors/frmAddItems.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +166,8 @@ private slots:
     void arithmetic_data();
     void arithmetic();
     void productChoiceReadsBackInLocale();
+    void productTypedUnderAnotherLocale_data();
+    void productTypedUnderAnotherLocale();
     void nextNumber_data();
     void nextNumber();
     void addChecks_data();
@@ -277,6 +281,48 @@ void tst_frmaddinvoice::productChoiceReadsBackInLocale() {
     QCOMPARE(e.text("tbProductCode"), QString());
     QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
     QCOMPARE(e.text("lblID"), QStringLiteral("0"));
+}
+
+void tst_frmaddinvoice::productTypedUnderAnotherLocale_data() {
+    QTest::addColumn<QLocale>("typing");
+    QTest::addColumn<QLocale>("reading");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QStringList>("shown"); // amount, tax, total of 2 pieces
+    QTest::newRow("de typed, en reads") << deDE << enUS << "85,50"
+                                        << "19,00" << QStringList{"171.00", "32.49", "203.49"};
+    QTest::newRow("en typed, de reads") << enUS << deDE << "1,234.50"
+                                        << "7.5" << QStringList{"2.469,00", "185,18", "2.654,18"};
+}
+
+void tst_frmaddinvoice::productTypedUnderAnotherLocale() {
+    QFETCH(QLocale, typing);
+    QFETCH(QLocale, reading);
+    QFETCH(QString, net);
+    QFETCH(QString, tax);
+    QFETCH(QStringList, shown);
+    Editor e(typing);
+    {
+        // The product as a user types it in the product editor.
+        frmAddItems::psActionSQL = QStringLiteral("INSERT");
+        frmAddItems product(nullptr, true);
+        product.show();
+        for (const auto& [name, text] : {std::pair{"tbCode", QStringLiteral("B-9")},
+                                         std::pair{"tbName", QStringLiteral("Beer")},
+                                         std::pair{"tbTax", tax}, std::pair{"tbNetPrice", net}}) {
+            auto* field = product.findChild<QLineEdit*>(QLatin1String(name));
+            field->setFocus();
+            QTest::keyClicks(field, text);
+        }
+        QTest::mouseClick(product.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QVERIFY(frmAddItems::bOK);
+    }
+    test::LocaleScope other(reading);
+    e.open("INSERT");
+    e.lookUp("B-9");
+    e.type("tbQuant", "2");
+    QCOMPARE((QStringList{e.text("lblAMount"), e.text("lblTaxTotal"), e.text("lblSubTotal")}),
+             shown);
 }
 
 void tst_frmaddinvoice::nextNumber_data() {

@@ -1,6 +1,7 @@
 // The product editor's price arithmetic, typed into the real fields, and
 // what it loads and stores beyond the shared editor pattern.
 #include "ClassWideValues.h"
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "TestDatabase.h"
 
@@ -272,21 +273,82 @@ private slots:
                                                  "line one\nline two", "1"}));
     }
 
-    // In a comma-decimal locale the shown texts are stored as text.
-    void commaDecimalsAreStoredAsShown() {
-        TestDatabase db{QLocale(QLocale::German, QLocale::Germany)};
+    // Prices and the tax are stored as plain numbers whatever the locale
+    // they were typed in, so the database read under another locale shows
+    // the same values.
+    void numbersReadTheSameUnderAnotherLocale_data() {
+        QTest::addColumn<QLocale>("typing");
+        QTest::addColumn<QLocale>("reading");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("net");        // typed unless empty
+        QTest::addColumn<QString>("gross");      // typed unless empty
+        QTest::addColumn<QStringList>("stored"); // net, tax, gross
+        QTest::addColumn<QStringList>("shown");  // under the reading locale
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de typed, en reads")
+            << de << en << "19"
+            << "2,5"
+            << "" << QStringList{"2.5", "19.0", "2.98"} << QStringList{"2.5", "19.0", "2.98"};
+        QTest::newRow("de grouping and fraction") << de << en << "7,5"
+                                                  << "1.234,5"
+                                                  << "" << QStringList{"1234.5", "7.5", "1327.09"}
+                                                  << QStringList{"1234.5", "7.5", "1327.09"};
+        QTest::newRow("de gross typed") << de << en << "19"
+                                        << ""
+                                        << "119" << QStringList{"100.0", "19.0", "119.0"}
+                                        << QStringList{"100.0", "19.0", "119.0"};
+        QTest::newRow("en typed, de reads")
+            << en << de << "20"
+            << "85.50"
+            << "" << QStringList{"85.5", "20.0", "102.6"} << QStringList{"85,5", "20", "102,6"};
+        QTest::newRow("en grouping") << en << de << "10"
+                                     << "1,234.5"
+                                     << "" << QStringList{"1234.5", "10.0", "1357.95"}
+                                     << QStringList{"1234,5", "10", "1357,95"};
+    }
+    void numbersReadTheSameUnderAnotherLocale() {
+        QFETCH(QLocale, typing);
+        QFETCH(QLocale, reading);
+        QFETCH(QString, tax);
+        QFETCH(QString, net);
+        QFETCH(QString, gross);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        TestDatabase db{typing};
         _var::psCurrency = QStringLiteral("€");
+        {
+            frmAddItems dialog(nullptr, true);
+            dialog.show();
+            retype(edit(dialog, "tbCode"), QStringLiteral("B1"));
+            retype(edit(dialog, "tbName"), QStringLiteral("Bier"));
+            retype(edit(dialog, "tbTax"), tax);
+            if (!net.isEmpty())
+                retype(edit(dialog, "tbNetPrice"), net);
+            if (!gross.isEmpty())
+                retype(edit(dialog, "tbGrossPrice"), gross);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+            QVERIFY(frmAddItems::bOK);
+        }
+        const int id = int(db.count(QStringLiteral("SELECT MAX(ID) FROM items")));
+        QCOMPARE(storedRow(db, id), (QStringList{"B1", "Bier", stored[0], stored[1], stored[2],
+                                                 QStringLiteral("€"), "", "1"}));
+        QCOMPARE(db.count("SELECT COUNT(*) FROM items WHERE typeof(NetPrice) = 'real' AND "
+                          "typeof(Tax) = 'real' AND typeof(GrossPrice) = 'real'"),
+                 1);
+
+        test::LocaleScope other(reading);
+        frmAddItems::psActionSQL = QStringLiteral("UPDATE");
+        frmAddItems::piID = id;
         frmAddItems dialog(nullptr, true);
         dialog.show();
-        retype(edit(dialog, "tbCode"), QStringLiteral("B1"));
-        retype(edit(dialog, "tbName"), QStringLiteral("Bier"));
-        retype(edit(dialog, "tbTax"), QStringLiteral("19"));
-        retype(edit(dialog, "tbNetPrice"), QStringLiteral("2,5"));
+        QCOMPARE((QStringList{edit(dialog, "tbNetPrice")->text(), edit(dialog, "tbTax")->text(),
+                              edit(dialog, "tbGrossPrice")->text()}),
+                 shown);
+        // OK unchanged stores the same numbers again.
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
-        QVERIFY(frmAddItems::bOK);
-        const int id = int(db.count(QStringLiteral("SELECT MAX(ID) FROM items")));
-        QCOMPARE(storedRow(db, id),
-                 (QStringList{"B1", "Bier", "2,5", "19.0", "2,98", "€", "", "1"}));
+        QCOMPARE(storedRow(db, id).mid(2, 3), stored);
     }
 
     // The keyboard order skips the description area.

@@ -419,6 +419,56 @@ private slots:
         QCOMPARE(db.count("SELECT COUNT(*) FROM " + k.table), rows);
     }
 
+    // A tax rate is stored as a plain number whatever the locale it was typed
+    // in; read under another locale it shows the same value. A rate stored
+    // earlier as the user's own text still shows as it was stored.
+    void taxRateReadsTheSameUnderAnotherLocale_data() {
+        QTest::addColumn<QLocale>("typing");
+        QTest::addColumn<QLocale>("reading");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de 12,50 read in en") << de << en << "12,50"
+                                             << "12.5"
+                                             << "12.5";
+        QTest::newRow("de 1.000,5 read in en") << de << en << "1.000,5"
+                                               << "1000.5"
+                                               << "1000.5";
+        QTest::newRow("en 7.25 read in de") << en << de << "7.25"
+                                            << "7.25"
+                                            << "7,25";
+        QTest::newRow("en 19 read in de") << en << de << "19"
+                                          << "19.0"
+                                          << "19";
+    }
+    void taxRateReadsTheSameUnderAnotherLocale() {
+        QFETCH(QLocale, typing);
+        QFETCH(QLocale, reading);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestDatabase db{typing};
+        const Kind k = kind(QStringLiteral("tax"));
+        auto dialog = open(k, QStringLiteral("INSERT"));
+        type(field(dialog.get(), "tbName"), QStringLiteral("VAT"));
+        type(field(dialog.get(), "tbValue"), typed);
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        const int id = int(db.count("SELECT MAX(ID) FROM Tax"));
+        QCOMPARE(storedRow(db, k.table, {"Value", "typeof(Value)"}, id),
+                 (QStringList{stored, "real"}));
+
+        QLocale::setDefault(reading); // the fixture puts the locale back
+        dialog = open(k, QStringLiteral("UPDATE"), id);
+        QCOMPARE(text(field(dialog.get(), "tbValue")), shown);
+        // Written earlier as the user's own text: shown as it is.
+        const int old = db.insert("Tax", {"Name", "Value", "Active"}, {"old", "12,50", "1"});
+        dialog = open(k, QStringLiteral("UPDATE"), old);
+        QCOMPARE(text(field(dialog.get(), "tbValue")), QStringLiteral("12,50"));
+    }
+
     // What OK writes back is the stored text as loaded, plus what was typed:
     // no line break, non-breaking space or length limit changes it.
     void storedTextsSurviveOk_data() {
