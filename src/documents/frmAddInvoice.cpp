@@ -645,6 +645,8 @@ void frmAddInvoice::cbProductsActionPerformed() {
     tbProductCode->setText(read(QStringLiteral("Code")));
     tbNetPrice->setText(DocumentLine::fieldText(read(QStringLiteral("NetPrice"))));
     lblTax->setText(DocumentLine::fieldText(read(QStringLiteral("Tax"))));
+    // The labels show the picked product's amounts at once, not the last line's.
+    Preracun();
 }
 
 void frmAddInvoice::LoadProductLabels(int id) {
@@ -695,7 +697,13 @@ void frmAddInvoice::btnAddSActionPerformed() {
         tbQuant->setFocus();
         return;
     }
-    // A code typed without Enter chose no product: refused as no code.
+    // A code typed but not looked up is looked up now, as Enter does; the
+    // quantity typed since stays. An unknown code empties the field.
+    if (tbProductCode->isModified() && !tbProductCode->text().isEmpty()) {
+        const QString quantity = tbQuant->text();
+        tbProductCodeKeyPressed();
+        tbQuant->setText(quantity);
+    }
     if (tbProductCode->text().isEmpty() || cbProducts->currentIndex() <= 0) {
         msgbox::tell(nullptr, QStringLiteral("Product cannot be empty?"));
         selectProduct(0);
@@ -704,6 +712,8 @@ void frmAddInvoice::btnAddSActionPerformed() {
         return;
     }
 
+    // The line's amounts are those of its fields as they stand now.
+    Preracun();
     const QVariantList cells = {
         QStringLiteral("0"), tbNoS->text(),          lblID->text(),       cbProducts->currentText(),
         tbQuant->text(),     tbNetPrice->text(),     lblAMount->text(),   tbDiscP->text(),

@@ -13,6 +13,8 @@
 #include "documents/frmAddInvoice.h"
 #include "editors/frmAddItems.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +124,44 @@ struct Editor {
         QTest::keyClick(w("tbProductCode"), Qt::Key_Return);
     }
     void click(const char* name) { QTest::mouseClick(w(name), Qt::LeftButton); }
+    // Opens a choice list with the mouse and clicks the entry shown as text.
+    void pickWithMouse(const char* list, const QString& text) {
+        auto* combo = w<QComboBox>(list);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // the popup's release guard
+        const int index = combo->findText(text);
+        QVERIFY(index >= 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), text);
+    }
+    // Walks a choice list with the Down key until it shows text.
+    void pickWithKeyboard(const char* list, const QString& text) {
+        auto* combo = w<QComboBox>(list);
+        combo->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < combo->count() && combo->currentText() != text; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), text);
+    }
+    // Cells 1 to 12 of a grid row.
+    QStringList cells(int row) const {
+        QStringList texts;
+        for (int c = 1; c <= 12; ++c)
+            texts << cell(row, c);
+        return texts;
+    }
+    // Stored lines whose amounts are not the arithmetic of their quantity,
+    // price, discount and tax rate (to the cent).
+    qint64 linesNotAddingUp() {
+        return db.count(
+            "SELECT COUNT(*) FROM InvoicesS WHERE abs(Amount - Quantity * Price) > 0.0051 "
+            "OR abs(Disc - Amount * DiscP / 100) > 0.0051 OR abs(SubTotal - (Amount - Disc)) > "
+            "0.0051 OR abs(Tax - SubTotal * TaxP / 100) > 0.0051 OR abs(Total - (SubTotal + Tax)) "
+            "> 0.0051 OR Active <> 1");
+    }
     // A line from a product code and a quantity, added with ADD ITEM.
     void addLine(const QString& code, const QString& quantity) {
         lookUp(code);
@@ -173,6 +213,8 @@ private slots:
     void addChecks_data();
     void addChecks();
     void addKeepsValuesForTheNextLine();
+    void lineIsTheArithmeticOfItsFields_data();
+    void lineIsTheArithmeticOfItsFields();
     void threeLineTaxTotal();
     void editUpdateAndEscape();
     void deleteAndRenumber_data();
@@ -269,8 +311,11 @@ void tst_frmaddinvoice::productChoiceReadsBackInLocale() {
     QCOMPARE(e.text("tbProductCode"), QStringLiteral("P-2"));
     QCOMPARE(func::StrinToDouble(e.text("tbNetPrice")), 1234.5);
     QCOMPARE(func::StrinToDouble(e.text("lblTax")), 12.5);
-    // Choosing neither sets the quantity nor recomputes.
-    QCOMPARE(e.text("lblSubTotal"), before);
+    // Choosing keeps the quantity and shows the product's amounts at once.
+    QCOMPARE(e.text("tbQuant"), QStringLiteral("1"));
+    QCOMPARE(e.text("lblAMount"), QStringLiteral("1.234,50"));
+    QCOMPARE(e.text("lblSubTotal"), QStringLiteral("1.388,81"));
+    QVERIFY(e.text("lblSubTotal") != before);
     // Enter in the list moves to the quantity.
     QTest::keyClick(products, Qt::Key_Return);
     QCOMPARE(e.focus(), e.w("tbQuant"));
@@ -371,9 +416,9 @@ void tst_frmaddinvoice::addChecks_data() {
     QTest::newRow("no product") << "noProduct"
                                 << "Product cannot be empty?"
                                 << "tbProductCode";
-    QTest::newRow("code typed without Enter") << "typedCode"
-                                              << "Product cannot be empty?"
-                                              << "tbProductCode";
+    QTest::newRow("unknown code typed without Enter") << "typedCode"
+                                                      << "Product cannot be empty?"
+                                                      << "tbProductCode";
 }
 
 void tst_frmaddinvoice::addChecks() {
@@ -384,7 +429,7 @@ void tst_frmaddinvoice::addChecks() {
     e.open("INSERT");
     test::LogCapture log;
     if (case_ == "typedCode")
-        e.type("tbProductCode", "P-1");
+        e.type("tbProductCode", "nope");
     else if (case_ != "noProduct")
         e.lookUp("P-1");
     if (case_ == "noNumber")
@@ -428,6 +473,102 @@ void tst_frmaddinvoice::addKeepsValuesForTheNextLine() {
     QCOMPARE(e.text("lblSumTotal"), QStringLiteral("22.50"));
     QCOMPARE(e.text("lblSUMNet"), QStringLiteral("18.00"));
     QCOMPARE(e.text("lblSUMTax"), QStringLiteral("4.50"));
+}
+
+void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("row");          // the grid row written
+    QTest::addColumn<QStringList>("line"); // cells 1 to 12
+    QTest::addColumn<QString>("sum");      // the document's total
+    // The first line: 8 chairs at 10.00 with 25 % tax, total 100.00; then a
+    // cable (4.00, 10 % tax) comes in by each way a line's fields change.
+    const auto cable = [](const QString& no, const QString& quantity, const QString& price,
+                          const QString& discP, const QStringList& amounts) {
+        return QStringList{no,    "4",        "Cable",    quantity,   price,      amounts[0],
+                           discP, amounts[1], amounts[2], amounts[3], amounts[4], "10.0"};
+    };
+    const QStringList eight = {"32.00", "0.00", "32.00", "3.20", "35.20"};
+    QTest::newRow("picked with the mouse")
+        << "mouse" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
+    QTest::newRow("picked with the keyboard")
+        << "keyboard" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
+    QTest::newRow("code and Enter")
+        << "enter" << 1 << cable("2", "1", "4.0", "0", {"4.00", "0.00", "4.00", "0.40", "4.40"})
+        << "104.40";
+    QTest::newRow("code typed without Enter")
+        << "typed" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
+    QTest::newRow("price typed") << "price" << 1
+                                 << cable("2", "8.00", "5.00", "0",
+                                          {"40.00", "0.00", "40.00", "4.00", "44.00"})
+                                 << "144.00";
+    QTest::newRow("quantity typed")
+        << "quantity" << 1
+        << cable("2", "3.00", "4.0", "0", {"12.00", "0.00", "12.00", "1.20", "13.20"}) << "113.20";
+    QTest::newRow("discount typed")
+        << "discount" << 1
+        << cable("2", "8.00", "4.0", "25.00", {"32.00", "8.00", "24.00", "2.40", "26.40"})
+        << "126.40";
+    // UPDATE ITEM on the first line, whose product changes to another rate.
+    QTest::newRow("edited, picked with the mouse")
+        << "edit mouse" << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20";
+    QTest::newRow("edited, picked with the keyboard")
+        << "edit keyboard" << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20";
+    QTest::newRow("edited, code and Enter")
+        << "edit enter" << 0
+        << cable("1", "1", "4.0", "0.00", {"4.00", "0.00", "4.00", "0.40", "4.40"}) << "4.40";
+}
+
+void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields() {
+    QFETCH(QString, change);
+    QFETCH(int, row);
+    QFETCH(QStringList, line);
+    QFETCH(QString, sum);
+    Editor e;
+    QCOMPARE(e.db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                         {"P-4", "Cable", "4", "10", "1"}),
+             4);
+    e.open("INSERT");
+    e.addLine("P-1", "8");
+    QCOMPARE(e.cell(0, 11), QStringLiteral("100.00"));
+    if (change.startsWith("edit")) {
+        e.doubleClick(0);
+        QCOMPARE(e.text("btnAddS"), QStringLiteral("UPDATE ITEM"));
+    }
+    if (change.endsWith("mouse") || change == "price" || change == "quantity" ||
+        change == "discount")
+        e.pickWithMouse("cbProducts", "Cable");
+    else if (change.endsWith("keyboard"))
+        e.pickWithKeyboard("cbProducts", "Cable");
+    else if (change.endsWith("enter"))
+        e.lookUp("P-4");
+    else if (change == "typed")
+        e.type("tbProductCode", "P-4");
+    if (change == "mouse" || change == "keyboard" || change == "edit mouse") {
+        // The picked product's amounts show at once.
+        QCOMPARE(e.text("lblSubTotal"), line[10]);
+        QCOMPARE(e.text("lblAMount"), line[5]);
+    }
+    if (change == "price")
+        e.type("tbNetPrice", "5");
+    if (change == "quantity")
+        e.type("tbQuant", "3");
+    if (change == "discount")
+        e.type("tbDiscP", "25");
+    {
+        ModalScript noMessage({}); // nothing is refused
+        e.click("btnAddS");
+    }
+    QCOMPARE(e.rows(), row + 1);
+    QCOMPARE(e.cells(row), line);
+    QCOMPARE(e.cell(row, 0), QStringLiteral("0"));
+    QCOMPARE(e.cell(row, 13), QStringLiteral("1"));
+    QCOMPARE(e.text("lblSumTotal"), sum);
+    // Stored, every line adds up.
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS"), row + 1);
+    QCOMPARE(e.linesNotAddingUp(), 0);
+    QCOMPARE(e.db.count("SELECT TaxP FROM InvoicesS WHERE IDProduct = 4"), 10);
 }
 
 void tst_frmaddinvoice::threeLineTaxTotal() {
