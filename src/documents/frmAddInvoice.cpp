@@ -400,11 +400,11 @@ void frmAddInvoice::loadChoices() {
 void frmAddInvoice::loadStoredHeader() {
     const QString id = QString::number(piID);
     const QString where = QStringLiteral("WHERE ID = ?");
-    const bool loaded = Guard::run(lcFrmAddInvoice(), [&] {
-        const auto header = [&](const QString& column) {
-            return conn::VratiPoljeBaza(QStringLiteral("InvoicesZ"), column, where, {id})
-                .value_or(QString());
-        };
+    const auto header = [&](const QString& column) {
+        return conn::VratiPoljeBaza(QStringLiteral("InvoicesZ"), column, where, {id})
+            .value_or(QString());
+    };
+    Guard::run(lcFrmAddInvoice(), [&] {
         tbNo->setText(header(QStringLiteral("No")));
         for (const auto& [field, column] : {std::pair{tbDate, "Date"}, {tbDate2, "Date2"}}) {
             // A text the field cannot read is kept and written back as it is.
@@ -415,16 +415,22 @@ void frmAddInvoice::loadStoredHeader() {
                                                    "\"%2\"")
                                         .arg(QString::fromLatin1(column), stored)));
         }
+    });
+    // Each related record on its own: one that has no row leaves its list
+    // with no entry chosen, and the lines and the other fields still load.
+    Guard::run(lcFrmAddInvoice(), [&] {
         selectStored(cbCustomer, QStringLiteral("Customers"), QStringLiteral("Name"),
                      header(QStringLiteral("IDCustomer")));
+    });
+    Guard::run(lcFrmAddInvoice(), [&] {
         selectStored(cbPMethod, QStringLiteral("PaymentMethods"), QStringLiteral("Name"),
                      header(QStringLiteral("IDPMethod")));
+    });
+    Guard::run(lcFrmAddInvoice(), [&] {
         selectStored(cbSignature, QStringLiteral("Signatures"),
                      QStringLiteral("FName || ' ' || LName"),
                      header(QStringLiteral("IDSignature")));
     });
-    if (!loaded)
-        return;
     conn::TablicaStupci(tbl, kUpdateTitles);
     conn::PopulateTable(tbl,
                         QStringLiteral("Select ID, No,IDProduct, Product, Quantity, Price, Amount, "
@@ -439,6 +445,8 @@ void frmAddInvoice::loadStoredHeader() {
 
 void frmAddInvoice::selectStored(QComboBox* list, const QString& table,
                                  const QString& nameExpression, const QString& id) {
+    // Nothing chosen until the stored record is found: OK then asks for one.
+    list->setCurrentIndex(-1);
     const int index = list->findData(id);
     if (index >= 0) {
         list->setCurrentIndex(index);

@@ -97,7 +97,8 @@ private:
     int lineCount() const;
     void selectLine(int row);
     // Selects the entry whose ID is id; a record that has no entry (made
-    // inactive since) is added as one. Throws DatabaseError.
+    // inactive since) is added as one. An ID without a row (none, empty)
+    // leaves no entry chosen and throws DatabaseError.
     void selectStored(QComboBox* list, const QString& table, const QString& nameExpression,
                       const QString& id);
     static QString choiceId(const QComboBox* list);

@@ -229,6 +229,8 @@ private slots:
     void failedSaveLeavesDatabaseAsBefore_data();
     void failedSaveLeavesDatabaseAsBefore();
     void storedChoicesByTheirId();
+    void relatedRecordWithoutRow_data();
+    void relatedRecordWithoutRow();
     void emptyDocumentRefused_data();
     void emptyDocumentRefused();
     void roundedQuantityRecomputes();
@@ -926,6 +928,92 @@ void tst_frmaddinvoice::storedChoicesByTheirId() {
     QCOMPARE(seen, QStringList{"Payment method cannot be empty?"});
     QVERIFY(e.dialog->isVisible());
     QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 2);
+}
+
+void tst_frmaddinvoice::relatedRecordWithoutRow_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored"); // the SQL value put in the column
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("chosen"); // the entry the user then picks
+    QTest::addColumn<int>("chosenId");
+    const QList<QPair<QString, QString>> missing = {
+        {"no row", "99"}, {"empty text", "''"}, {"NULL", "NULL"}};
+    for (const auto& [kind, value] : missing) {
+        QTest::addRow("customer, %s", qPrintable(kind)) << "IDCustomer" << value << "cbCustomer"
+                                                        << "Customer cannot be empty?"
+                                                        << "Baltic" << 2;
+        QTest::addRow("payment method, %s", qPrintable(kind)) << "IDPMethod" << value << "cbPMethod"
+                                                              << "Payment method cannot be empty?"
+                                                              << "CASH" << 3;
+        QTest::addRow("signature, %s", qPrintable(kind)) << "IDSignature" << value << "cbSignature"
+                                                         << "Signature cannot be empty?"
+                                                         << "Name1 Name2" << 1;
+    }
+}
+
+void tst_frmaddinvoice::relatedRecordWithoutRow() {
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(QString, list);
+    QFETCH(QString, message);
+    QFETCH(QString, chosen);
+    QFETCH(int, chosenId);
+    Editor e;
+    const int doc = e.storeDocument(
+        1, "7", {{"1", "1", "1"}, {"1", "2", "1"}, {"1", "3", "1"}, {"1", "4", "1"}}, "2");
+    e.db.exec(
+        QStringLiteral("UPDATE InvoicesZ SET %1 = %2 WHERE ID = %3").arg(column, stored).arg(doc));
+    test::LogCapture log;
+    e.open("UPDATE", 1, doc);
+    QCOMPARE(log.severe("frmAddInvoice"), 1);
+    // The lines and the other fields load; the list shows no entry chosen.
+    QCOMPARE(e.rows(), 4);
+    QCOMPARE(e.grid()->model()->columnCount(), 14);
+    QCOMPARE(e.grid()->model()->headerData(12, Qt::Horizontal).toString(),
+             QStringLiteral("Tax(%)"));
+    QCOMPARE(e.text("tbNo"), QStringLiteral("7"));
+    QCOMPARE(e.text("lblSumTotal"), QStringLiteral("125.00"));
+    QCOMPARE(e.text("tbNoS"), QStringLiteral("5"));
+    QCOMPARE(e.w<QComboBox>(qPrintable(list))->currentIndex(), -1);
+    QCOMPARE(e.text(qPrintable(list)), QString());
+    const QMap<QString, QString> others = {
+        {"cbCustomer", "Baltic"}, {"cbPMethod", "CARD"}, {"cbSignature", "Name1 Name2"}};
+    for (auto it = others.begin(); it != others.end(); ++it)
+        if (it.key() != list)
+            QCOMPARE(e.text(qPrintable(it.key())), it.value());
+
+    // A line added now has all 14 cells.
+    e.addLine("P-2", "10");
+    QCOMPARE(e.rows(), 5);
+    QCOMPARE(e.cell(4, 13), QStringLiteral("1"));
+    QCOMPARE(e.cell(4, 12), QStringLiteral("25.0"));
+
+    // OK asks for the missing choice and writes nothing.
+    const QString before = snapshot(e.db);
+    QStringList seen;
+    {
+        ModalScript script({reply("btnOK", &seen)});
+        frmAddInvoice::bOK = false;
+        e.click("btnOK");
+    }
+    QCOMPARE(seen, QStringList{message});
+    QVERIFY(e.dialog->isVisible());
+    QVERIFY(!frmAddInvoice::bOK);
+    QCOMPARE(snapshot(e.db), before);
+
+    // Once the user has chosen, OK stores that choice and every line.
+    e.pickWithMouse(qPrintable(list), chosen);
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(
+        e.db.count(QStringLiteral("SELECT %1 FROM InvoicesZ WHERE ID = %2").arg(column).arg(doc)),
+        chosenId);
+    QCOMPARE(
+        e.db.count(QStringLiteral("SELECT COUNT(*) FROM InvoicesS WHERE Active = 1 AND IDZ = %1")
+                       .arg(doc)),
+        5);
+    QCOMPARE(e.linesNotAddingUp(), 0);
 }
 
 void tst_frmaddinvoice::emptyDocumentRefused_data() {
