@@ -43,6 +43,15 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
     transaction.InesrtUpdateData(QStringLiteral("InvoicesZ"), headerColumns(), headerValues(header),
                                  action, kCondition, {QString::number(id)});
     const qint64 headerId = insert ? transaction.lastInsertId() : id;
+    InsertS(transaction, headerId, lines);
+    transaction.commit();
+    return headerId;
+}
+
+bool DocumentStore::InsertS(SqlTransaction& transaction, qint64 headerId,
+                            const QVector<QVector<QVariant>>& lines) {
+    if (lines.isEmpty())
+        return false;
     const QString headerText = QString::number(headerId);
     // Each of the two line statements is built and prepared once per save;
     // every line then only binds its values, as the builder binds them:
@@ -71,8 +80,7 @@ qint64 DocumentStore::save(const QString& action, qint64 id, const Header& heade
             statement->bindText(++index, lineId);
         statement->run();
     }
-    transaction.commit();
-    return headerId;
+    return true;
 }
 
 } // namespace brevoria

@@ -1,8 +1,10 @@
 #include "LogCapture.h"
 #include "TestDatabase.h"
 #include "base/func.h"
+#include "db/SqlTransaction.h"
 #include "documents/DocumentLine.h"
 #include "documents/DocumentNumber.h"
+#include "documents/DocumentStore.h"
 #include "documents/DocumentTotals.h"
 
 #include <QtTest>
@@ -29,6 +31,7 @@ private slots:
     void fieldTextReadsBack_data();
     void fieldTextReadsBack();
     void storedValues();
+    void insertSWritesEveryLineInTheTransaction();
     void nextNumberAfter_data();
     void nextNumberAfter();
 };
@@ -190,6 +193,34 @@ void tst_documentline::storedValues() {
     QCOMPARE(DocumentLine::columns(),
              QStringList({"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount",
                           "DiscP", "Disc", "SubTotal", "Tax", "Total", "Active", "TaxP"}));
+}
+
+void tst_documentline::insertSWritesEveryLineInTheTransaction() {
+    test::TestDatabase db;
+    const int stored =
+        db.insert("InvoicesS", {"IDZ", "No", "Quantity", "Active"}, {"5", "1", "9", "1"});
+    const auto line = [](const QString& id, const QString& no, const QString& quantity) {
+        return QVector<QVariant>{id,     no,     "7",     "Chair", quantity, "10.00", "20.00",
+                                 "0.00", "0.00", "20.00", "5.00",  "25.00",  "25",    "1"};
+    };
+    {
+        SqlTransaction transaction;
+        // No lines: nothing to write.
+        QVERIFY(!DocumentStore::InsertS(transaction, 5, {}));
+        QVERIFY(DocumentStore::InsertS(
+            transaction, 5, {line(QString::number(stored), "1", "2.00"), line("0", "2", "3.00")}));
+        // Not kept until the transaction commits.
+    }
+    QCOMPARE(db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + QString::number(stored)), 9);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM InvoicesS"), 1);
+    SqlTransaction transaction;
+    QVERIFY(DocumentStore::InsertS(
+        transaction, 5, {line(QString::number(stored), "1", "2.00"), line("0", "2", "3.00")}));
+    transaction.commit();
+    QCOMPARE(db.count("SELECT Quantity FROM InvoicesS WHERE ID = " + QString::number(stored)), 2);
+    QCOMPARE(db.count("SELECT COUNT(*) FROM InvoicesS WHERE IDZ = 5 AND No = 2 AND Quantity = 3 "
+                      "AND TaxP = 25 AND Active = 1"),
+             1);
 }
 
 void tst_documentline::nextNumberAfter_data() {
