@@ -14,7 +14,8 @@ namespace brevoria {
 class MyMenuButton;
 
 // One section of the main window: its button in the left column and its
-// record list. Adding a section is one row in views() and its editor class.
+// record list. Adding a section is a row in views(), its editor class and a
+// class-wide button in the main window for the row to point at.
 struct View {
     // Opens the section's editor modally; true when it saved.
     using Editor = bool (*)(QWidget* owner, const QString& action, std::optional<int> id);
