@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStringListModel>
@@ -142,21 +143,31 @@ void NewJFrame::initComponents() {
     layout->addWidget(colorPanel3);
 
     // Menus whose items do nothing.
-    QMenuBar* bar = menuBar();
-    QPalette barColours = bar->palette();
+    jMenuBar1 = menuBar();
+    jMenuBar1->setObjectName(QStringLiteral("jMenuBar1"));
+    QPalette barColours = jMenuBar1->palette();
     barColours.setColor(QPalette::Window, QColor(153, 153, 153));
-    bar->setPalette(barColours);
-    bar->setAutoFillBackground(false);
-    const QList<QPair<QString, QStringList>> menus = {
-        {QStringLiteral("File"), {QStringLiteral("Settings"), QStringLiteral("Exit")}},
-        {QStringLiteral("Data"), {QStringLiteral("Export"), QStringLiteral("Import")}},
-        {QStringLiteral("Help"), {QStringLiteral("Help"), QStringLiteral("About")}},
+    jMenuBar1->setPalette(barColours);
+    jMenuBar1->setAutoFillBackground(false);
+    const auto menuNamed = [this](const char* name, const char* title) {
+        QMenu* m = jMenuBar1->addMenu(QLatin1String(title));
+        m->setObjectName(QLatin1String(name));
+        return m;
     };
-    for (const auto& [title, items] : menus) {
-        QMenu* m = bar->addMenu(title);
-        for (const QString& item : items)
-            m->addAction(item);
-    }
+    const auto itemNamed = [](QMenu* m, const char* name, const char* text) {
+        QAction* item = m->addAction(QLatin1String(text));
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+    jMenu1 = menuNamed("jMenu1", "File");
+    jMenuItem1 = itemNamed(jMenu1, "jMenuItem1", "Settings");
+    jMenuItem2 = itemNamed(jMenu1, "jMenuItem2", "Exit");
+    jMenu2 = menuNamed("jMenu2", "Data");
+    jMenuItem3 = itemNamed(jMenu2, "jMenuItem3", "Export");
+    jMenuItem4 = itemNamed(jMenu2, "jMenuItem4", "Import");
+    jMenu4 = menuNamed("jMenu4", "Help");
+    jMenuItem5 = itemNamed(jMenu4, "jMenuItem5", "Help");
+    jMenuItem6 = itemNamed(jMenu4, "jMenuItem6", "About");
     adjustSize();
 }
 

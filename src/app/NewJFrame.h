@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
 class QListView;
 class QMenu;
+class QMenuBar;
 class QScrollArea;
 class QStringListModel;
 
@@ -44,6 +46,16 @@ private:
     jtGrid* jtGrid1 = nullptr;
     MyComboBox* myComboBox1 = nullptr;
     ColorPanel* colorPanel3 = nullptr;
+    QMenuBar* jMenuBar1 = nullptr;
+    QMenu* jMenu1 = nullptr; // File
+    QMenu* jMenu2 = nullptr; // Data
+    QMenu* jMenu4 = nullptr; // Help
+    QAction* jMenuItem1 = nullptr;
+    QAction* jMenuItem2 = nullptr;
+    QAction* jMenuItem3 = nullptr;
+    QAction* jMenuItem4 = nullptr;
+    QAction* jMenuItem5 = nullptr;
+    QAction* jMenuItem6 = nullptr;
 };
 
 } // namespace brevoria

@@ -5,6 +5,7 @@
 #include "controls/jtGrid.h"
 
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void cellPainting_data();
     void cellPainting();
     void prototypeWindow();
+    void menusCarryTheirNames_data();
+    void menusCarryTheirNames();
 };
 
 void tst_startprototype::cellIconsByText() {
@@ -89,6 +92,59 @@ void tst_startprototype::prototypeWindow() {
     const int x = viewport->width() - 2;
     QCOMPARE(cells.pixelColor(x, 0), QColor(231, 239, 242));
     QCOMPARE(cells.pixelColor(x, 2 * 30 + 1), QColor(0, 154, 205));
+}
+
+void tst_startprototype::menusCarryTheirNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("owner"); // the menu bar or menu it sits in
+    QTest::newRow("File") << "jMenu1"
+                          << "File"
+                          << "jMenuBar1";
+    QTest::newRow("Data") << "jMenu2"
+                          << "Data"
+                          << "jMenuBar1";
+    QTest::newRow("Help menu") << "jMenu4"
+                               << "Help"
+                               << "jMenuBar1";
+    QTest::newRow("Settings") << "jMenuItem1"
+                              << "Settings"
+                              << "jMenu1";
+    QTest::newRow("Exit") << "jMenuItem2"
+                          << "Exit"
+                          << "jMenu1";
+    QTest::newRow("Export") << "jMenuItem3"
+                            << "Export"
+                            << "jMenu2";
+    QTest::newRow("Import") << "jMenuItem4"
+                            << "Import"
+                            << "jMenu2";
+    QTest::newRow("Help item") << "jMenuItem5"
+                               << "Help"
+                               << "jMenu4";
+    QTest::newRow("About") << "jMenuItem6"
+                           << "About"
+                           << "jMenu4";
+}
+
+void tst_startprototype::menusCarryTheirNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, owner);
+    NewJFrame frame;
+    QCOMPARE(frame.menuBar()->objectName(), QStringLiteral("jMenuBar1"));
+    QAction* action = nullptr;
+    if (auto* menu = frame.findChild<QMenu*>(name)) {
+        QCOMPARE(menu->title(), text);
+        action = menu->menuAction();
+    } else {
+        action = frame.findChild<QAction*>(name);
+    }
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->text(), text);
+    QWidget* container = frame.findChild<QWidget*>(owner);
+    QVERIFY2(container, qPrintable(owner));
+    QVERIFY(container->actions().contains(action));
 }
 
 QTEST_MAIN(tst_startprototype)
