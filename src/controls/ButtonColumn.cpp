@@ -61,7 +61,7 @@ void ButtonColumn::setMnemonic(int key) {
 }
 
 bool ButtonColumn::isEditing() const {
-    return m_editing.isValid() && table->isPersistentEditorOpen(m_editing);
+    return m_editing.isValid() && editButton && table->indexWidget(m_editing) == editButton;
 }
 
 void ButtonColumn::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -102,12 +102,14 @@ void ButtonColumn::paint(QPainter* painter, const QStyleOptionViewItem& option,
 }
 
 QWidget* ButtonColumn::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                    const QModelIndex&) const {
+                                    const QModelIndex& index) const {
     // One editing button, as there is one editing cell at a time.
     if (!editButton)
         return nullptr;
     if (editButton->parentWidget() != parent)
         editButton->setParent(parent);
+    // However the editing began, the button's click belongs to this cell.
+    m_editing = index;
     return editButton;
 }
 
@@ -125,10 +127,12 @@ void ButtonColumn::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex
     // The button changes nothing in the cell.
 }
 
-void ButtonColumn::destroyEditor(QWidget* editor, const QModelIndex&) const {
+void ButtonColumn::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     // Kept for the next edit; the view has hidden it.
     if (editor != editButton)
         editor->deleteLater();
+    else if (index == m_editing)
+        m_editing = QPersistentModelIndex();
 }
 
 int ButtonColumn::modelRow(const QModelIndex& index) const {
@@ -147,9 +151,14 @@ void ButtonColumn::startEditing(const QModelIndex& index) {
 
 void ButtonColumn::stopEditing() {
     const QPersistentModelIndex index = m_editing;
+    const bool open = isEditing();
     m_editing = QPersistentModelIndex();
-    if (index.isValid() && table->isPersistentEditorOpen(index))
+    if (!open)
+        return;
+    if (table->isPersistentEditorOpen(index))
         table->closePersistentEditor(index);
+    else
+        emit closeEditor(editButton); // an editor the view opened on its own
 }
 
 void ButtonColumn::buttonClicked() {

@@ -16,7 +16,8 @@ namespace brevoria {
 // column, it becomes that column's renderer and editor and watches the
 // table's mouse: a press on a cell starts editing it (the editing button
 // takes the press), a click on the editing button stops editing and fires
-// the action, any other release stops editing.
+// the action, any other release stops editing. An editing button that the
+// table opened itself (an edit key, an edit request) works the same way.
 class ButtonColumn : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -66,7 +67,8 @@ private:
     int column;
     QPushButton* renderButton;
     QPointer<QPushButton> editButton;
-    QPersistentModelIndex m_editing;
+    // The view opens and closes editors through the delegate's const calls.
+    mutable QPersistentModelIndex m_editing;
     QColor focusBorder;
     int mnemonic = 0;
     bool isButtonColumnEditor = false;

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace brevoria;
@@ -24,6 +25,7 @@ struct Grid {
     PlainTableModel* model;
     ButtonColumn* buttons;
     QList<ButtonColumn::ActionEvent> fired;
+    std::function<void()> onFire; // runs inside the action
 
     explicit Grid(QTableView* view = new QTableView) : table(view) {
         model = new PlainTableModel({QStringLiteral("Name"), QStringLiteral("Action")}, table);
@@ -34,7 +36,13 @@ struct Grid {
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         buttons = new ButtonColumn(
-            table, [this](const ButtonColumn::ActionEvent& e) { fired << e; }, 1);
+            table,
+            [this](const ButtonColumn::ActionEvent& e) {
+                fired << e;
+                if (onFire)
+                    onFire();
+            },
+            1);
         area->setWidgetResizable(true);
         area->setWidget(table);
         area->resize(320, 200);
@@ -60,6 +68,8 @@ private slots:
     void clickFiresTheActionWithTheModelRow_data();
     void clickFiresTheActionWithTheModelRow();
     void releaseElsewhereStopsEditingWithoutAction();
+    void everyEditingButtonFiresAfterEditingStops_data();
+    void everyEditingButtonFiresAfterEditingStops();
     void editingButtonShowsTheValue_data();
     void editingButtonShowsTheValue();
     void cellColours_data();
@@ -132,6 +142,56 @@ void TestButtonColumn::releaseElsewhereStopsEditingWithoutAction() {
     QTest::mouseClick(grid.table->viewport(), Qt::LeftButton, {}, grid.cell(1).center());
     QCOMPARE(grid.fired.size(), 1);
     QCOMPARE(grid.fired.first().actionCommand, QStringLiteral("1"));
+}
+
+void TestButtonColumn::everyEditingButtonFiresAfterEditingStops_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("row");
+    QTest::newRow("mouse press") << "mouse" << 1;
+    QTest::newRow("F2 on the cell") << "F2" << 2;
+    QTest::newRow("edit request") << "edit" << 0;
+}
+
+void TestButtonColumn::everyEditingButtonFiresAfterEditingStops() {
+    QFETCH(QString, opener);
+    QFETCH(int, row);
+    Grid grid;
+    grid.model->setColumnEditable(1, true);
+    const QModelIndex cell = grid.model->index(row, 1);
+    ButtonColumn* buttons = grid.buttons;
+    // What the action sees when it runs: is the cell still being edited?
+    QStringList seen;
+    grid.onFire = [&] {
+        const bool open = buttons->isEditing() || grid.table->indexWidget(cell) ||
+                          buttons->editingButton()->isVisible();
+        seen << (open ? QStringLiteral("fired while editing")
+                      : QStringLiteral("fired after editing stopped"));
+    };
+    grid.area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(grid.area.get()));
+    if (opener == "mouse") {
+        QTest::mouseClick(grid.table->viewport(), Qt::LeftButton, {}, grid.cell(row).center());
+    } else {
+        if (opener == "F2") {
+            grid.table->setFocus();
+            grid.table->setCurrentIndex(cell);
+            QTest::keyClick(grid.table, Qt::Key_F2);
+        } else {
+            grid.table->edit(cell);
+        }
+        QPushButton* button = buttons->editingButton();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->geometry(), grid.cell(row));
+        QVERIFY(buttons->isEditing());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(seen, QStringList{"fired after editing stopped"});
+    QCOMPARE(grid.fired.size(), 1);
+    QCOMPARE(grid.fired.first().id, 1001);
+    QCOMPARE(grid.fired.first().actionCommand, QString::number(row));
+    QVERIFY(!buttons->isEditing());
+    QVERIFY(!buttons->editingButton()->isVisible());
+    QCOMPARE(grid.table->indexWidget(cell), nullptr);
 }
 
 void TestButtonColumn::editingButtonShowsTheValue_data() {
