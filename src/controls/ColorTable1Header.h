@@ -19,6 +19,7 @@ public:
     // Switches to the band cells; the label font is the given one.
     void setBandCells(const QFont& labelFont);
     bool hasBandCells() const { return m_labelFont.has_value(); }
+    std::optional<QFont> labelFont() const { return m_labelFont; }
 
     // One header cell, as the header paints it.
     void paintCell(QPainter& painter, const QRect& cell, const QString& text) const;

@@ -10,6 +10,7 @@
 #include "controls/PlatformColors.h"
 #include "controls/jtGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -56,6 +57,10 @@ class TestColorTable1 : public QObject {
 private slots:
     void showingRestylesThenPadsTheDefaultRenderer();
     void headerCellIsAGreyBand();
+    void fontsAreTheGivenOnes_data();
+    void fontsAreTheGivenOnes();
+    void paintedColours_data();
+    void paintedColours();
     void selectionIsForced_data();
     void selectionIsForced();
     void rowBackgrounds_data();
@@ -110,6 +115,82 @@ void TestColorTable1::headerCellIsAGreyBand() {
     // The separator on the cell's right edge.
     QCOMPARE(image.pixelColor(header->sectionViewportPosition(1) - 1, 8),
              PlatformColors::tableHeaderEdge);
+}
+
+void TestColorTable1::fontsAreTheGivenOnes_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::newRow("table") << "table"
+                           << "Arial" << 12;
+    QTest::newRow("header") << "header"
+                            << "Tahoma" << 14;
+    QTest::newRow("header label") << "label"
+                                  << "SansSerif" << 14;
+}
+
+void TestColorTable1::fontsAreTheGivenOnes() {
+    QFETCH(QString, which);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    Pane pane;
+    pane.show();
+    QFont font;
+    if (which == "table")
+        font = pane.table->font();
+    else if (which == "header")
+        font = pane.table->horizontalHeader()->font();
+    else
+        font = pane.table->bandHeader()->labelFont().value_or(QFont());
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), size);
+    QVERIFY(!font.bold() && !font.italic());
+}
+
+void TestColorTable1::paintedColours_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("header right of the last cell") << "header" << QColor(206, 228, 255);
+    QTest::newRow("header label") << "label" << QColor();
+    QTest::newRow("selected row") << "selected" << QColor(0, 154, 205);
+    QTest::newRow("selected row after a reload") << "reloaded" << QColor(0, 154, 205);
+}
+
+void TestColorTable1::paintedColours() {
+    QFETCH(QString, where);
+    QFETCH(QColor, color);
+    Pane pane;
+    pane.show();
+    ColorTable1* t = pane.table;
+    t->setColumnWidth(0, 80);
+    t->setColumnWidth(1, 80);
+    QHeaderView* header = t->horizontalHeader();
+    if (where == "header") {
+        QCOMPARE(header->viewport()->grab().toImage().pixelColor(250, header->height() / 2), color);
+    } else if (where == "label") {
+        // The title in the default text colour: its strokes are painted in it.
+        color = QApplication::palette().color(QPalette::WindowText);
+        const QImage image = header->viewport()->grab().toImage();
+        int strokes = 0;
+        for (int y = 2; y < header->height() - 2; ++y)
+            for (int x = 2; x < 78; ++x)
+                strokes += image.pixelColor(x, y) == color;
+        QVERIFY2(strokes >= 5, qPrintable(QString::number(strokes)));
+    } else {
+        t->selectRow(1);
+        if (where == "reloaded") {
+            auto* again =
+                new PlainTableModel({QStringLiteral("Name"), QStringLiteral("Street")}, t);
+            for (int i = 0; i < 3; ++i)
+                again->addRow({QStringLiteral("m%1").arg(i), QStringLiteral("t%1").arg(i)});
+            t->setModel(again);
+            pane.model = again;
+            QCOMPARE(t->selectedRow(), 1);
+        }
+        QCOMPARE(pane.pixel(1, 0), color);
+        QCOMPARE(pane.pixel(1, 1), color);
+        QCOMPARE(pane.pixel(0, 1), QColor(255, 255, 255));
+    }
 }
 
 void TestColorTable1::selectionIsForced_data() {
