@@ -18,6 +18,7 @@
 #include "wizard/pnlStep4.h"
 #include "wizard/pnlStepFinish.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <array>
@@ -27,13 +28,14 @@ namespace brevoria {
 namespace {
 Q_LOGGING_CATEGORY(lcfrmWizard, "frmWizard")
 
-// Frame sizes: the Part's 600 × 300 content, a 35 pixel header and a row of
-// two 86 × 23 buttons after a leading gap of 412.
-constexpr int frameWidth = 600;
+// The frame packs to a 35 pixel header, 300 pixels of content and a row of
+// two 86 × 23 buttons after a flexible gap of 412: with these small and edge
+// gaps it is as wide as the 600 pixel pages.
 constexpr int headerHeight = 35;
 constexpr int contentHeight = 300;
+constexpr int leadingGap = 412;
 constexpr int gap = 6;
-constexpr int edge = 12;
+constexpr int edge = 10;
 
 const std::array<const char*, 6> titles{
     "Welcome", "General", "Theme", "Invoice/Offer header text", "Invoice/Offer header LOGO",
@@ -56,10 +58,13 @@ frmWizard::frmWizard(QWidget* owner, bool modal) : DialogBase(owner, modal) {
 void frmWizard::initComponents() {
     colorPanel1 = new ColorPanel(this);
     colorPanel1->setObjectName(QStringLiteral("colorPanel1"));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(colorPanel1);
 
     colorPanel2 = new ColorPanel(colorPanel1);
     colorPanel2->setObjectName(QStringLiteral("colorPanel2"));
-    colorPanel2->setGeometry(0, 0, frameWidth, headerHeight);
+    colorPanel2->setFixedHeight(headerHeight);
     lbl = new QLabel(colorPanel2);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setGeometry(10, 10, 580, 20);
@@ -70,7 +75,12 @@ void frmWizard::initComponents() {
     pnlContent = new ColorPanel(colorPanel1);
     pnlContent->setObjectName(QStringLiteral("pnlContent"));
     pnlContent->setColors(WizardColors::contentTeal);
-    pnlContent->setGeometry(0, headerHeight, frameWidth, contentHeight);
+    // Only the content's preferred height: the pages sit on it at their own
+    // place and take no part in its layout.
+    auto* content = new QVBoxLayout(pnlContent);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addSpacerItem(
+        new QSpacerItem(0, contentHeight, QSizePolicy::Minimum, QSizePolicy::Expanding));
     for (QWidget* p : {static_cast<QWidget*>(pnl0), static_cast<QWidget*>(pnl1),
                        static_cast<QWidget*>(pnl2), static_cast<QWidget*>(pnl3),
                        static_cast<QWidget*>(pnl4), static_cast<QWidget*>(pnlFinish)}) {
@@ -80,14 +90,13 @@ void frmWizard::initComponents() {
 
     const ButtonColors colors = ButtonColors::reversedRollOver(
         ProgramColors::dayTop, ProgramColors::dayBottom, PlatformColors::white);
-    const int row = headerHeight + contentHeight + gap;
     btnBack = new jtButton(QStringLiteral("Back"), colorPanel1);
     btnBack->setObjectName(QStringLiteral("btnBack"));
-    btnBack->setGeometry(frameWidth - edge - 86 - gap - 86, row, 86, 23);
+    btnBack->setFixedSize(86, 23);
     btnBack->setColors(colors);
     btnNext = new jtButton(QStringLiteral("Next"), colorPanel1);
     btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnNext->setGeometry(frameWidth - edge - 86, row, 86, 23);
+    btnNext->setFixedSize(86, 23);
     btnNext->setColors(colors);
     // Enter in a field of a page must not press Next or Finish.
     clearDefaultButtons();
@@ -97,9 +106,29 @@ void frmWizard::initComponents() {
     connect(btnBack, &QPushButton::clicked, this,
             [this] { Guard::run(lcfrmWizard(), [&] { btnBackActionPerformed(); }); });
 
-    const QSize size(frameWidth, row + 23 + edge);
-    setFixedSize(size);
-    colorPanel1->setGeometry(0, 0, size.width(), size.height());
+    // Header, content (which takes any extra height), then the right-aligned
+    // button row.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addSpacerItem(
+        new QSpacerItem(leadingGap, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(btnBack);
+    row->addSpacing(gap);
+    row->addWidget(btnNext);
+    row->addSpacing(edge);
+    auto* column = new QVBoxLayout(colorPanel1);
+    column->setContentsMargins(0, 0, 0, edge);
+    column->setSpacing(0);
+    column->addWidget(colorPanel2);
+    column->addWidget(pnlContent, 1);
+    column->addSpacing(gap);
+    column->addLayout(row);
+    // Packed and laid out at once, so that the first page takes the content's
+    // size (adjustSize would cap a window's width at part of the screen).
+    resize(sizeHint());
+    layout()->setGeometry(rect());
+    column->setGeometry(colorPanel1->rect());
 }
 
 QWidget* frmWizard::page(int n) const {

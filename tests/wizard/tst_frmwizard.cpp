@@ -10,6 +10,7 @@
 #include "wizard/HeaderTextEditor.h"
 #include "wizard/ThemePreset.h"
 #include "wizard/frmWizard.h"
+#include "wizard/pnlStep0.h"
 #include "wizard/pnlStep3.h"
 
 #include <QComboBox>
@@ -102,6 +103,8 @@ class TestFrmWizard : public QObject {
 private slots:
     void init() { kept.emplace(); }
     void cleanup() { kept.reset(); }
+    void frameIsPackedAndTheContentTakesExtraHeight_data();
+    void frameIsPackedAndTheContentTakesExtraHeight();
     void stepsBackNextAndTitles();
     void typedTextSurvivesBackAndNext();
     void finishWritesOnlyChangedGeneralSettings_data();
@@ -219,6 +222,45 @@ void TestFrmWizard::finishWritesOnlyChangedGeneralSettings() {
     QCOMPARE(f.setting(key.toLatin1().constData()), stored);
     // Finish reloaded the cache.
     QCOMPARE(_var::psCurrency.value_or(QString()), f.setting("Currency"));
+}
+
+void TestFrmWizard::frameIsPackedAndTheContentTakesExtraHeight_data() {
+    QTest::addColumn<QSize>("grow"); // added to the packed size
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("content");
+    QTest::addColumn<QRect>("back");
+    QTest::addColumn<QRect>("next");
+    // Packed: 35 header + 300 content + 6 + 23 buttons + 10; 412 + 86 + 6 + 86 + 10.
+    QTest::newRow("packed") << QSize(0, 0) << QSize(600, 374) << QRect(0, 35, 600, 300)
+                            << QRect(412, 341, 86, 23) << QRect(504, 341, 86, 23);
+    QTest::newRow("taller") << QSize(0, 100) << QSize(600, 474) << QRect(0, 35, 600, 400)
+                            << QRect(412, 441, 86, 23) << QRect(504, 441, 86, 23);
+    QTest::newRow("wider") << QSize(80, 0) << QSize(680, 374) << QRect(0, 35, 680, 300)
+                           << QRect(492, 341, 86, 23) << QRect(584, 341, 86, 23);
+}
+
+void TestFrmWizard::frameIsPackedAndTheContentTakesExtraHeight() {
+    QFETCH(QSize, grow);
+    QFETCH(QSize, size);
+    QFETCH(QRect, content);
+    QFETCH(QRect, back);
+    QFETCH(QRect, next);
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.wizard.get()));
+    // The first page was placed on the packed content area.
+    QCOMPARE(f.wizard->pnl0->geometry(), QRect(0, 0, 600, 300));
+    f.next(); // Back shows from step 2
+    f.wizard->resize(f.wizard->size() + grow);
+    QTRY_COMPARE(f.wizard->size(), size);
+    const auto place = [&](const char* name) {
+        QWidget* w = f.child<QWidget>(name);
+        return QRect(w->mapTo(f.wizard.get(), QPoint(0, 0)), w->size());
+    };
+    QTRY_COMPARE(place("pnlContent"), content);
+    QCOMPARE(place("colorPanel2"), QRect(0, 0, size.width(), 35));
+    QCOMPARE(place("btnBack"), back);
+    QCOMPARE(place("btnNext"), next);
 }
 
 void TestFrmWizard::themeStoredIsThePresetShown_data() {
