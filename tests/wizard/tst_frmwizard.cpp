@@ -8,7 +8,6 @@
 #include "db/SqlConnection.h"
 #include "db/conn.h"
 #include "wizard/HeaderTextEditor.h"
-#include "wizard/ThemePreset.h"
 #include "wizard/frmWizard.h"
 #include "wizard/pnlStep0.h"
 #include "wizard/pnlStep3.h"
@@ -88,6 +87,21 @@ struct Fixture {
     test::TestDatabase db;
     std::unique_ptr<frmWizard> wizard;
 };
+
+// The presets' seven colours, written out: header, header text, body, body
+// text, button top, button bottom, button text.
+const QList<QColor> defaultColors{{33, 47, 61},   {255, 255, 255}, {52, 73, 94},   {204, 204, 204},
+                                  {70, 105, 140}, {52, 73, 94},    {255, 255, 255}};
+const QList<QColor> blueColors{{0, 92, 184},   {239, 239, 239}, {125, 178, 230}, {2, 72, 137},
+                               {95, 138, 222}, {29, 59, 118},   {255, 255, 255}};
+const QList<QColor> greenColors{{0, 82, 0},    {239, 239, 239}, {113, 190, 146}, {0, 102, 102},
+                                {70, 124, 68}, {17, 59, 1},     {255, 255, 255}};
+const QList<QColor> orangeColors{{212, 148, 0}, {239, 239, 239}, {230, 220, 151}, {146, 80, 0},
+                                 {242, 183, 0}, {157, 109, 0},   {255, 255, 255}};
+const QList<QColor> darkColors{{30, 30, 30}, {230, 230, 230}, {45, 45, 48},   {200, 200, 200},
+                               {85, 85, 90}, {40, 40, 43},    {255, 255, 255}};
+const QList<QColor> purpleColors{{74, 20, 140},   {239, 239, 239}, {209, 196, 233}, {74, 20, 140},
+                                 {149, 117, 205}, {81, 45, 168},   {255, 255, 255}};
 
 QStringList texts(const QList<QColor>& colors) {
     QStringList out;
@@ -269,19 +283,13 @@ void TestFrmWizard::themeStoredIsThePresetShown_data() {
     QTest::newRow("Default without visiting the page")
         << QStringList()
         << QStringList{"-14602435", "-1", "-13350562", "-3355444", "-12162676", "-13350562", "-1"};
-    QTest::newRow("Green then Blue")
-        << QStringList{"Green", "Blue"} << texts(ThemePreset::named("Blue")->colors());
-    QTest::newRow("Orange") << QStringList{"Orange"}
-                            << texts({{212, 148, 0},
-                                      {239, 239, 239},
-                                      {230, 220, 151},
-                                      {146, 80, 0},
-                                      {242, 183, 0},
-                                      {157, 109, 0},
-                                      {255, 255, 255}});
-    QTest::newRow("Dark") << QStringList{"Dark"} << texts(ThemePreset::named("Dark")->colors());
-    QTest::newRow("Purple") << QStringList{"Blue", "Purple"}
-                            << texts(ThemePreset::named("Purple")->colors());
+    QTest::newRow("Default chosen again")
+        << QStringList{"Orange", "Default"} << texts(defaultColors);
+    QTest::newRow("Green then Blue") << QStringList{"Green", "Blue"} << texts(blueColors);
+    QTest::newRow("Green") << QStringList{"Green"} << texts(greenColors);
+    QTest::newRow("Orange") << QStringList{"Orange"} << texts(orangeColors);
+    QTest::newRow("Dark") << QStringList{"Dark"} << texts(darkColors);
+    QTest::newRow("Purple") << QStringList{"Blue", "Purple"} << texts(purpleColors);
 }
 
 void TestFrmWizard::themeStoredIsThePresetShown() {
@@ -289,7 +297,7 @@ void TestFrmWizard::themeStoredIsThePresetShown() {
     QFETCH(QStringList, stored);
     Fixture f;
     // A stored theme other than the preset the page opens on.
-    Theme::store(ThemePreset::named("Blue")->colors());
+    Theme::store(blueColors);
     f.open();
     auto* list = f.child<QListWidget>("listTheme");
     for (const QString& name : choices) {
@@ -313,7 +321,7 @@ void TestFrmWizard::themePageOpensOnDefaultAndKeepsAnEmptySelection() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(orange).center());
     list->clearSelection();
     f.finish();
-    QCOMPARE(f.storedTheme(), texts(ThemePreset::named("Orange")->colors()));
+    QCOMPARE(f.storedTheme(), texts(orangeColors));
 }
 
 void TestFrmWizard::closingWithoutFinishStoresNothing() {
@@ -373,7 +381,7 @@ void TestFrmWizard::failingThemeStoreStillSavesHeaderAndLogo() {
     QVERIFY(f.setting("InvoiceTo").endsWith(QLatin1String("R&amp;D")));
     QCOMPARE(f.setting("LogoW"), QStringLiteral("77"));
     // The new colours are in force for the rest of the run all the same.
-    QCOMPARE(texts(Theme::colors()), texts(ThemePreset::named("Default")->colors()));
+    QCOMPARE(texts(Theme::colors()), texts(defaultColors));
 }
 
 void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged_data() {
