@@ -38,6 +38,11 @@ htmlEditor::htmlEditor() {
         button->setObjectName(QLatin1String(text));
         // Caret and selection stay in the editor while a button is used.
         button->setFocusPolicy(Qt::NoFocus);
+        // Six platform buttons are wider than the 500 pixel frame: they give
+        // way down to their texts rather than widen the frame.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                button->fontMetrics().height());
         connect(button, &QPushButton::clicked, this, std::bind(action, this));
         bar->addWidget(button);
     }

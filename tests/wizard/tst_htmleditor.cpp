@@ -13,6 +13,7 @@ class TestHtmlEditor : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void frameIs500By500WithAllButtonsInside();
     void loadReadsWhatSaveWrote();
     void loadOfAMissingFileLeavesTheView();
     void styleButtonsActOnlyOnASelection();
@@ -29,6 +30,27 @@ void TestHtmlEditor::initTestCase() {
     QVERIFY(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
     QCOMPARE(htmlEditor::examplePath(), home.filePath(QStringLiteral("example.html")));
+}
+
+void TestHtmlEditor::frameIs500By500WithAllButtonsInside() {
+    htmlEditor frame;
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QCOMPARE(frame.size(), QSize(500, 500));
+    QStringList order;
+    int right = 0;
+    const QList<QPushButton*> buttons = frame.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 6);
+    for (QPushButton* button : buttons) {
+        // Left to right in the bar, each wide enough for its text, all inside the frame.
+        QVERIFY2(button->x() >= right, qPrintable(button->text()));
+        right = button->geometry().right();
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(button->text()));
+        QVERIFY2(right < 500, qPrintable(button->text()));
+        order << button->text();
+    }
+    QCOMPARE(order, QStringList({"Load", "Build", "Save", "Bold", "Italic", "Normal"}));
+    QVERIFY(frame.editor()->geometry().bottom() < 500);
 }
 
 void TestHtmlEditor::loadReadsWhatSaveWrote() {
