@@ -49,9 +49,10 @@ public:
 
     // src/config. "start.start" in the working directory.
     static QString startFile();
-    // src/config. Records the chosen path (".db" always appended) in "start.start" and
-    // creates the schema there. False, with nothing written and psDatabase
-    // unchanged, when the file cannot be created at that path.
+    // src/config. Records the chosen path (with ".db" appended unless it ends
+    // so) in "start.start" and creates the schema there. False, with nothing
+    // written and psDatabase unchanged, when no database can be made at that
+    // path: nothing can be created there, or a file there is no database.
     static bool createDatabase(const QString& chosenPath);
     // src/app. Asks whether to create a new database and lets the user choose where;
     // nullopt when the user says no, closes the question or cancels.

@@ -27,11 +27,17 @@ QString _var::startFile() {
 }
 
 bool _var::createDatabase(const QString& chosenPath) {
-    const QString path = chosenPath + QStringLiteral(".db");
+    // The chooser gives the name as typed; the extension is added only when
+    // it is not there yet (Windows names ignore case).
+    const QString path = chosenPath.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
+                             ? chosenPath
+                             : chosenPath + QStringLiteral(".db");
     // The file is made first: a folder that does not exist or cannot be
-    // written fails here, before "start.start" names it.
+    // written fails here, before "start.start" names it. An existing file
+    // that is no database fails the header read and is left as it was.
     try {
         SqlConnection probe(path, 0, SqlConnection::OpenMode::CreateFile);
+        probe.exec(QStringLiteral("PRAGMA schema_version"));
     } catch (const DatabaseError& e) {
         qCCritical(lcVar).noquote() << e.message();
         return false;

@@ -1,5 +1,6 @@
-// A new database chosen where no file can be made: the user is told, the
-// start file stays as it was, and the question comes again.
+// A new database chosen where none can be made (no folder, a folder's name,
+// a file that is no database): the user is told, the start file and the
+// file there stay as they were, and the question comes again.
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -11,8 +12,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 #include <optional>
 
 using namespace brevoria;
@@ -30,6 +33,37 @@ ModalScript::Step box(const char* button, QStringList* texts) {
             return false;
         texts->append(msgbox::lbl->text());
         QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    };
+}
+
+// The chooser's own question whether to replace an existing file: Yes.
+ModalScript::Step replaceIt() {
+    return [](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || qobject_cast<msgbox*>(w))
+            return false;
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        return true;
+    };
+}
+
+// Picks a file that is there. The chooser then asks whether to replace it
+// from inside its Save, so Save is pressed outside this step, once.
+ModalScript::Step chooseExisting(const QString& path) {
+    auto pressed = std::make_shared<bool>(false);
+    return [path, pressed](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        if (*pressed)
+            return true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+        if (save->isEnabled()) {
+            *pressed = true;
+            QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
+        }
         return true;
     };
 }
@@ -72,6 +106,9 @@ void tst_newdatabase::unusablePlaceIsReported_data() {
     QTest::newRow("folder missing, then another place")
         << "nonexistent/dir/x" << QByteArray("db=gone.db\nlang=hr\n") << "shop";
     QTest::newRow("name of a folder, then NO") << "taken" << QByteArray("db=gone.db\n") << "no";
+    QTest::newRow("a file that is no database, then NO") << "notes" << QByteArray() << "no";
+    QTest::newRow("that file named with its extension, then another place")
+        << "notes.db" << QByteArray("db=gone.db\nlang=hr\n") << "shop";
 }
 
 void tst_newdatabase::unusablePlaceIsReported() {
@@ -80,6 +117,12 @@ void tst_newdatabase::unusablePlaceIsReported() {
     QFETCH(QString, then);
     test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
     QVERIFY(QDir(db.dir()).mkdir("taken.db")); // a folder where the file would go
+    const QByteArray notes("Milk, eggs, bread\n");
+    {
+        QFile file(QDir(db.dir()).filePath("notes.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+    }
     if (!startFile.isNull()) {
         QFile file(_var::startFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -89,8 +132,13 @@ void tst_newdatabase::unusablePlaceIsReported() {
     test::TestDatabase::resetCaches();
 
     QStringList texts;
-    QList<ModalScript::Step> steps = {
-        box("btnYes", &texts), chooseFile(QDir(db.dir()).filePath(chosen)), box("btnOK", &texts)};
+    const QString place = QDir(db.dir()).filePath(chosen);
+    QList<ModalScript::Step> steps = {box("btnYes", &texts)};
+    if (QFileInfo(place).isFile())
+        steps << chooseExisting(place) << replaceIt();
+    else
+        steps << chooseFile(place);
+    steps << box("btnOK", &texts);
     if (then == "no")
         steps << box("btnNo", &texts);
     else
@@ -100,12 +148,16 @@ void tst_newdatabase::unusablePlaceIsReported() {
     const std::optional<bool> created = _var::LoadVarCreate();
     QVERIFY(script.finished());
     QCOMPARE(texts, QStringList({question, cannot, question}));
+    QFile kept(QDir(db.dir()).filePath("notes.db"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), notes);
     if (then == "no") {
         // Ends as NO does (the program ends with status 0), nothing written.
         QCOMPARE(created, std::nullopt);
         QCOMPARE(startFileBytes(), before);
         QCOMPARE(QDir(db.dir()).entryList(QDir::Files),
-                 before == "(none)" ? QStringList() : QStringList({"start.start"}));
+                 before == "(none)" ? QStringList({"notes.db"})
+                                    : QStringList({"notes.db", "start.start"}));
     } else {
         QCOMPARE(created, std::optional<bool>(true));
         const QString path = QDir(db.dir()).filePath(then + ".db");

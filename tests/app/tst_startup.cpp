@@ -147,7 +147,13 @@ void tst_startup::yesCreatesDatabaseWhereChosen_data() {
     QTest::newRow("no start file") << QString() << "shop"
                                    << "shop.db";
     QTest::newRow("name already ends in .db") << QString() << "shop.db"
-                                              << "shop.db.db";
+                                              << "shop.db";
+    QTest::newRow("ends in .DB") << QString() << "SHOP.DB"
+                                 << "SHOP.DB";
+    QTest::newRow("another extension") << QString() << "shop.sqlite"
+                                       << "shop.sqlite.db";
+    QTest::newRow(".db inside the name") << QString() << "shop.db.old"
+                                         << "shop.db.old.db";
     QTest::newRow("path names a directory") << "db=sub"
                                             << "new"
                                             << "new.db";

@@ -138,9 +138,9 @@ void tst_var::windowsPathLine() {
 void tst_var::createKeepsOtherKeys() {
     test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
     writeFile("start.start", "lang=hr\ndb=old.db\n");
-    const QString chosen = db.dir() + "/shop.db";
+    const QString chosen = db.dir() + "/shop";
     _var::createDatabase(chosen);
-    QCOMPARE(_var::psDatabase, std::optional<QString>(chosen + ".db")); // ".db" always appended
+    QCOMPARE(_var::psDatabase, std::optional<QString>(chosen + ".db"));
     QVERIFY(QFileInfo::exists(chosen + ".db"));
     const auto entries = PropertiesFile::read("start.start");
     QVERIFY(entries);
