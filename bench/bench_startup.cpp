@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -151,6 +153,69 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     state.counters["ratio"] = bareMs > 0 ? programMs / bareMs : 0;
 }
 BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// Wall time from starting a process to its end right after the program's
+// first paint, in milliseconds; nullopt on failure.
+std::optional<double> wallMs(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setWorkingDirectory(fixture().dir);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The README's run command with nothing to rebuild, against the program
+// alone: each path from its process start to the end of the program's first
+// paint (the program's start-up as in BM_StartupToFirstPaint). The run
+// command is scripts/run of this source tree, pointed at a build folder whose
+// program is this executable in its child role and whose stamp is newer than
+// every source; so it includes the command's own check and the exec, not a
+// build. overhead_ms is the difference of the medians.
+void BM_RunCommandToFirstPaint(benchmark::State& state) {
+    fixture();
+    QTemporaryDir build;
+    QFile::link(QCoreApplication::applicationFilePath(),
+                build.filePath(QStringLiteral("brevoria")));
+    QFile stamp(build.filePath(QStringLiteral(".run-stamp")));
+    if (!stamp.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no stamp");
+        return;
+    }
+    stamp.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BREVORIA_BUILD_DIR"), build.path());
+    const QString script = QStringLiteral(BREVORIA_SOURCE_DIR "/scripts/run");
+    const QStringList role{QStringLiteral("--child=main")};
+    std::vector<double> command;
+    std::vector<double> alone;
+    for (auto _ : state) {
+        const std::optional<double> a =
+            wallMs(QCoreApplication::applicationFilePath(), role, environment);
+        const std::optional<double> c =
+            wallMs(QStringLiteral("bash"), QStringList{script} + role, environment);
+        if (!a || !c) {
+            state.SkipWithError("a run did not end after its first paint");
+            break;
+        }
+        alone.push_back(*a);
+        command.push_back(*c);
+        state.SetIterationTime(*c / 1e3);
+    }
+    state.counters["command_ms"] = median(command);
+    state.counters["program_ms"] = median(alone);
+    state.counters["overhead_ms"] = median(command) - median(alone);
+}
+BENCHMARK(BM_RunCommandToFirstPaint)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
