@@ -1,6 +1,8 @@
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
 #include "app/start.h"
@@ -9,7 +11,6 @@
 #include "base/func.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
-#include "dialogs/msgbox.h"
 #include "documents/frmAddInvoice.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
@@ -40,20 +41,6 @@ QPushButton* buttonNamed(QWidget* w, const QString& nameOrText) {
         if (b->objectName() == nameOrText || b->text() == nameOrText)
             return b;
     return nullptr;
-}
-
-ModalScript::Step answer(const QString& how, QString* question = nullptr) {
-    return [how, question](QWidget* w) {
-        if (!qobject_cast<msgbox*>(w))
-            return false;
-        if (question && msgbox::lbl)
-            *question = msgbox::lbl->text();
-        if (how == "close")
-            w->close();
-        else
-            QTest::mouseClick(buttonNamed(w, how == "yes" ? "btnYes" : "btnNo"), Qt::LeftButton);
-        return true;
-    };
 }
 
 // The fixture: a database, the main window, and a section chosen.
@@ -92,15 +79,11 @@ struct Window {
 int addDocument(test::TestDatabase& db, int kind, const QString& no, int customer = 1) {
     if (db.count("SELECT COUNT(*) FROM Customers") == 0)
         db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer", "1"});
-    return db.insert(
-        "InvoicesZ",
-        {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
-        {no, "12/1/2026", "12/15/2026", QString::number(customer), "1", "1", "1",
-         QString::number(kind)});
+    return test::insertDocument(db, {.no = no, .customer = customer, .kind = kind});
 }
 
 void addLine(test::TestDatabase& db, int header, const QString& total, const QString& active) {
-    db.insert("InvoicesS", {"IDZ", "Total", "Active"}, {QString::number(header), total, active});
+    test::insertLine(db, header, {.total = total, .active = active});
 }
 
 // Answers the document editor with act, which closes it.
@@ -311,7 +294,7 @@ void tst_frmdata::loadFailureShowsTitlesOnly() {
 void tst_frmdata::deleteAsks_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<test::BoxAnswer>("how");
     QTest::addColumn<bool>("deleted");
     const QList<QPair<QString, QString>> sections = {{"Signatures", "Signatures"},
                                                      {"Products", "items"},
@@ -321,19 +304,17 @@ void tst_frmdata::deleteAsks_data() {
                                                      {"Invoices", "InvoicesZ"},
                                                      {"Offers", "InvoicesZ"}};
     for (const auto& [key, table] : sections)
-        QTest::newRow(qPrintable(key + " YES")) << key << table << "yes" << true;
+        QTest::newRow(qPrintable(key + " YES")) << key << table << test::BoxAnswer::Yes << true;
     QTest::newRow("Offers NO") << "Offers"
-                               << "InvoicesZ"
-                               << "no" << false;
+                               << "InvoicesZ" << test::BoxAnswer::No << false;
     QTest::newRow("Offers box closed") << "Offers"
-                                       << "InvoicesZ"
-                                       << "close" << false;
+                                       << "InvoicesZ" << test::BoxAnswer::Close << false;
 }
 
 void tst_frmdata::deleteAsks() {
     QFETCH(QString, key);
     QFETCH(QString, table);
-    QFETCH(QString, how);
+    QFETCH(test::BoxAnswer, how);
     QFETCH(bool, deleted);
     Window w("Signatures");
     // At least two active rows in every section; documents with lines.
@@ -353,11 +334,11 @@ void tst_frmdata::deleteAsks() {
     const int id = w.cell(0, 0).toInt();
     const qint64 rows = w.db.count("SELECT COUNT(*) FROM " + table);
     const qint64 active = w.db.count("SELECT COUNT(*) FROM " + table + " WHERE Active = 1");
-    QString question;
-    ModalScript script({answer(how, &question)});
+    QStringList questions;
+    ModalScript script({test::answerBox(how, &questions)});
     QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
     QVERIFY(script.finished());
-    QCOMPARE(question, QStringLiteral("Do you really want drop selected rows?"));
+    QCOMPARE(questions, QStringList{QStringLiteral("Do you really want drop selected rows?")});
     QCOMPARE(w.db.count(QStringLiteral("SELECT Active FROM %1 WHERE ID = %2").arg(table).arg(id)),
              deleted ? 0 : 1);
     // The row is marked, never removed; no other row changes; lines stay.
@@ -389,7 +370,7 @@ void tst_frmdata::deleteKeepsSelectionInRange() {
     w.select(selected);
     QCOMPARE(w.list()->selectedRow(), selected);
     const QString name = w.cell(selected, 1).toString();
-    ModalScript script({answer("yes")});
+    ModalScript script({test::answerBox(test::BoxAnswer::Yes)});
     QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
     QCOMPARE(w.rows(), count - 1);
     QCOMPARE(w.list()->selectedRow(), after);
@@ -400,7 +381,7 @@ void tst_frmdata::deleteKeepsSelectionInRange() {
         // YES on an empty list changes nothing, not even a row the list
         // does not show whose Active was never set.
         w.db.exec("INSERT INTO PaymentMethods (Name, Active) VALUES ('never set', NULL)");
-        ModalScript again({answer("yes")});
+        ModalScript again({test::answerBox(test::BoxAnswer::Yes)});
         QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
         QVERIFY(again.finished());
         QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 1"), 0);
@@ -415,7 +396,7 @@ void tst_frmdata::deleteFailureIsLogged() {
     w.select(1);
     w.db.exec("DROP TABLE PaymentMethods");
     test::LogCapture log;
-    ModalScript script({answer("yes")});
+    ModalScript script({test::answerBox(test::BoxAnswer::Yes)});
     QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
     QCOMPARE(log.severe("frmData"), 1);
     // Not reloaded: rows and selection as they were.

@@ -1,13 +1,13 @@
 // The record list as the keyboard and the eye meet it: after every load the
 // arrow keys move the selection at once, and a row the list selects by
 // itself is scrolled into view.
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
 #include "app/start.h"
 #include "controls/ColorTable.h"
 #include "controls/MyMenuButton.h"
-#include "dialogs/msgbox.h"
 #include "editors/frmAddPaymentMethod.h"
 
 #include <QPushButton>
@@ -89,7 +89,7 @@ void tst_listnavigation::arrowsMoveAfterEveryLoad() {
         QList<ModalScript::Step> steps;
         if (load != "Refresh")
             steps << (load == "Update" ? press<frmAddPaymentMethod>("btnOK")
-                                       : press<msgbox>("btnYes"));
+                                       : test::answerBox(test::BoxAnswer::Yes));
         ModalScript script(steps);
         QTest::mouseClick(w.tool(load), Qt::LeftButton);
         QVERIFY(script.finished());
@@ -142,7 +142,7 @@ void tst_listnavigation::selectedRowScrolledIntoView() {
     }
     QList<ModalScript::Step> steps;
     if (action == "Delete")
-        steps << press<msgbox>("btnYes");
+        steps << test::answerBox(test::BoxAnswer::Yes);
     ModalScript script(steps);
     QTest::mouseClick(w.tool(action), Qt::LeftButton);
     QCOMPARE(w.list()->selectedRow(), selected);

@@ -1,5 +1,6 @@
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "app/Main.h"
@@ -9,7 +10,6 @@
 #include "config/Theme.h"
 #include "controls/MyMenuButton.h"
 #include "db/conn.h"
-#include "dialogs/msgbox.h"
 #include "wizard/frmTips.h"
 #include "wizard/frmWizard.h"
 
@@ -28,28 +28,9 @@ using namespace brevoria;
 
 namespace {
 
+using test::answerBox;
+using test::BoxAnswer;
 using test::ModalScript;
-
-ModalScript::Step clickBox(const char* button) {
-    return [button](QWidget* w) {
-        if (!qobject_cast<msgbox*>(w))
-            return false;
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
-        if (!b)
-            return false;
-        QTest::mouseClick(b, Qt::LeftButton);
-        return true;
-    };
-}
-
-ModalScript::Step closeBox() {
-    return [](QWidget* w) {
-        if (!qobject_cast<msgbox*>(w))
-            return false;
-        w->close();
-        return true;
-    };
-}
 
 // Picks a file in the chooser, or cancels it with an empty name.
 ModalScript::Step chooseFile(const QString& path, QString* filter = nullptr) {
@@ -179,7 +160,7 @@ void tst_startup::yesCreatesDatabaseWhereChosen() {
 
     const QString target = QDir(db.dir()).filePath("data/" + chosen);
     QString filter;
-    ModalScript script({clickBox("btnYes"), chooseFile(target, &filter)});
+    ModalScript script({answerBox(BoxAnswer::Yes), chooseFile(target, &filter)});
     QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(true));
     QVERIFY(script.finished());
     QCOMPARE(filter, QStringLiteral("Database (*.db)"));
@@ -216,11 +197,11 @@ void tst_startup::declinedWritesNothing() {
     test::TestDatabase::resetCaches();
     QList<ModalScript::Step> steps;
     if (how == "no")
-        steps << clickBox("btnNo");
+        steps << answerBox(BoxAnswer::No);
     else if (how == "close")
-        steps << closeBox();
+        steps << answerBox(BoxAnswer::Close);
     else
-        steps << clickBox("btnYes") << chooseFile(QString());
+        steps << answerBox(BoxAnswer::Yes) << chooseFile(QString());
     ModalScript script(steps);
 
     int exitCode = -1;
@@ -252,7 +233,7 @@ void tst_startup::unusableStartFileAsks() {
         file.write(content);
     }
     test::TestDatabase::resetCaches();
-    ModalScript script({clickBox("btnNo")});
+    ModalScript script({answerBox(BoxAnswer::No)});
     QCOMPARE(_var::LoadVarCreate(), std::nullopt);
     QVERIFY(script.finished()); // asked, never crashed
     if (!content.isNull()) {
@@ -276,8 +257,8 @@ void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
         wizard->close();
         return true;
     };
-    ModalScript script({clickBox("btnYes"), chooseFile(QDir(db.dir()).filePath("first")), wizard,
-                        closeAnyWindow(seen)});
+    ModalScript script({answerBox(BoxAnswer::Yes), chooseFile(QDir(db.dir()).filePath("first")),
+                        wizard, closeAnyWindow(seen)});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);

@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 
 #include "config/Theme.h"
@@ -14,25 +15,6 @@ using namespace brevoria;
 using test::ModalScript;
 
 namespace {
-
-// Runs the answer on the modal box once it is shown; records what it saw.
-struct Answer {
-    QString seenMessage;
-    bool seen = false;
-};
-
-ModalScript::Step answerWith(Answer& answer, const std::function<void(QDialog*)>& act) {
-    return [&answer, act](QWidget* w) {
-        auto* box = qobject_cast<msgbox*>(w);
-        if (!box)
-            return false;
-        answer.seen = true;
-        if (msgbox::lbl)
-            answer.seenMessage = msgbox::lbl->text();
-        act(box);
-        return true;
-    };
-}
 
 void click(QDialog* box, const char* name) {
     auto* button = box->findChild<jtButton*>(QString::fromLatin1(name));
@@ -63,49 +45,45 @@ private:
 
 void TestMsgbox::answers_data() {
     QTest::addColumn<bool>("okOnly");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<test::BoxAnswer>("button");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("YES") << false << "btnYes" << true;
-    QTest::newRow("NO") << false << "btnNo" << false;
-    QTest::newRow("OK") << true << "btnOK" << false;
+    QTest::newRow("YES") << false << test::BoxAnswer::Yes << true;
+    QTest::newRow("NO") << false << test::BoxAnswer::No << false;
+    QTest::newRow("OK") << true << test::BoxAnswer::Ok << false;
 }
 
 void TestMsgbox::answers() {
     QFETCH(bool, okOnly);
-    QFETCH(QString, button);
+    QFETCH(test::BoxAnswer, button);
     QFETCH(bool, expected);
     msgbox::bYes = !expected;
-    Answer answer;
-    const QByteArray name = button.toLatin1();
-    ModalScript script(
-        {answerWith(answer, [name](QDialog* box) { click(box, name.constData()); })});
+    QStringList seen;
+    ModalScript script({test::answerBox(button, &seen)});
     msgbox box(nullptr, true, QStringLiteral("Do you really want drop selected rows?"), okOnly);
     box.centreOnScreen();
     box.exec();
-    QVERIFY(answer.seen);
-    QCOMPARE(answer.seenMessage, QStringLiteral("Do you really want drop selected rows?"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first(), QStringLiteral("Do you really want drop selected rows?"));
     QCOMPARE(msgbox::bYes, expected);
     QVERIFY(box.isHidden());
 }
 
 void TestMsgbox::windowControlAnswersNoAfterYes() {
-    Answer first;
     {
-        ModalScript script({answerWith(first, [](QDialog* box) { click(box, "btnYes"); })});
+        ModalScript script({test::answerBox(test::BoxAnswer::Yes)});
         QVERIFY(msgbox::ask(nullptr, QStringLiteral("First?")));
     }
 
-    Answer second;
-    ModalScript script({answerWith(second, [](QDialog* box) { box->close(); })});
+    QStringList second;
+    ModalScript script({test::answerBox(test::BoxAnswer::Close, &second)});
     QCOMPARE(msgbox::ask(nullptr, QStringLiteral("Second?")), false);
-    QVERIFY(second.seen);
+    QCOMPARE(second.size(), 1);
     QCOMPARE(msgbox::bYes, false);
 }
 
 void TestMsgbox::escapeDoesNotCloseTheBox() {
-    Answer answer;
     bool visibleAfterEscape = false;
-    ModalScript script({answerWith(answer, [&visibleAfterEscape](QDialog* box) {
+    ModalScript script({test::onMessageBox([&visibleAfterEscape](msgbox* box) {
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Return);
         visibleAfterEscape = box->isVisible();

@@ -1,7 +1,7 @@
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "controls/jtButton.h"
-#include "db/_sql.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/Invoice3.h"
 #include "printing/PR.h"
@@ -28,20 +28,18 @@ void tst_cupsprint::previewPrintsOnTheDefaultPrinter() {
         QSKIP("no cups-pdf default printer set up (scripts/test sets one up)");
     test::TestDatabase db;
     _var::UcitajParametre();
-    const auto insert = [](const QString& table, const QStringList& columns,
-                           const QStringList& values) {
-        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-    };
-    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Printed customer", "1"});
-    insert("InvoicesZ",
-           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
-           {"P-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Printed customer", "1"});
+    QList<test::DocumentLineValues> lines;
     for (int i = 1; i <= 120; ++i)
-        insert("InvoicesS",
-               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
-                "Active"},
-               {"1", QString::number(i), QStringLiteral("Product %1").arg(i), "1", "10", "0", "10",
-                "2.5", "25", "1"});
+        lines.append({.no = QString::number(i),
+                      .product = QStringLiteral("Product %1").arg(i),
+                      .quantity = "1",
+                      .price = "10",
+                      .discP = "0",
+                      .subTotal = "10",
+                      .tax = "2.5",
+                      .taxP = "25"});
+    test::insertDocument(db, {.no = "P-1"}, lines);
     const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
     PR* window = PR::open(Invoice3::html(1, 1));
     const int pages = window->pnlPreview->getNumberOfPages();

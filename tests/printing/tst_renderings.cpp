@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
 #include "base/_var.h"
@@ -52,11 +53,8 @@ struct Invoice {
         const int method = db.insert("PaymentMethods", {"Name", "Active"}, {"Cash", "1"});
         const int signer = db.insert("Signatures", {"FName", "LName", "Signature", "Active"},
                                      {"John", "Doe", "____\nJohn  Doe", "1"});
-        id = db.insert(
-            "InvoicesZ",
-            {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
-            {"7", "12/1/2026", "12/15/2026", QString::number(customer), QString::number(method),
-             "1", QString::number(signer), "1"});
+        id = test::insertDocument(
+            db, {.no = "7", .customer = customer, .paymentMethod = method, .signature = signer});
         line(1, "Screws <5mm", "2", "10", "0", "20", "5", "25", "1");
         line(2, "Nuts", "1", "1234", "10", "1110.6", "111.06", "10", "1");
         line(3, "Bolts", "4", "2.5", "0", "10", "2.5", "25", "1");
@@ -66,11 +64,16 @@ struct Invoice {
     void line(int no, const char* product, const char* quantity, const char* price,
               const char* discount, const char* subTotal, const char* tax, const char* rate,
               const char* active) {
-        db.insert("InvoicesS",
-                  {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
-                   "Active"},
-                  {QString::number(id), QString::number(no), product, quantity, price, discount,
-                   subTotal, tax, rate, active});
+        test::insertLine(db, id,
+                         {.no = QString::number(no),
+                          .product = product,
+                          .quantity = quantity,
+                          .price = price,
+                          .discP = discount,
+                          .subTotal = subTotal,
+                          .tax = tax,
+                          .active = active,
+                          .taxP = rate});
     }
 };
 

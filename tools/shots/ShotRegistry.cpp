@@ -37,8 +37,8 @@ void save(QWidget* widget, const QString& name, QSize size) {
     QTextStream(stdout) << file << Qt::endl;
 }
 
-int insert(const QString& table, const QStringList& columns, const QStringList& values) {
-    return g_db->insert(table, columns, values);
+test::TestDatabase& database() {
+    return *g_db;
 }
 
 int runAll(const QDir& out, const QString& filter) {

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace brevoria::test {
+class TestDatabase;
+}
+
 namespace brevoria::shots {
 
 // A shot builds its windows and saves them through save(). Each file of the
@@ -23,8 +27,8 @@ struct Registration {
 // output folder. The widget stays shown.
 void save(QWidget* widget, const QString& name, QSize size = {});
 
-// Inserts a row into the shot's fixture database; returns its ID.
-int insert(const QString& table, const QStringList& columns, const QStringList& values);
+// The shot's own fresh fixture database.
+test::TestDatabase& database();
 
 int runAll(const QDir& out, const QString& filter);
 

@@ -1,6 +1,8 @@
 // Pictures of the invoice and offer editor: a new invoice, a stored offer
 // with its lines, a line being edited, and the widened grid.
 #include "ShotRegistry.h"
+#include "StoredDocuments.h"
+#include "TestDatabase.h"
 
 #include "base/_var.h"
 #include "config/Theme.h"
@@ -17,33 +19,56 @@ using namespace brevoria;
 
 namespace {
 
-using shots::insert;
-
 // Customers, products and an offer of three lines; returns the offer's ID.
 int seed() {
-    insert("Customers", {"Code", "Name", "City", "Active"},
-           {"C001", "Adriatic Trade d.o.o.", "Split", "1"});
-    insert("Customers", {"Code", "Name", "City", "Active"}, {"C002", "Baltic Supply", "Riga", "1"});
+    test::TestDatabase& db = shots::database();
+    db.insert("Customers", {"Code", "Name", "City", "Active"},
+              {"C001", "Adriatic Trade d.o.o.", "Split", "1"});
+    db.insert("Customers", {"Code", "Name", "City", "Active"},
+              {"C002", "Baltic Supply", "Riga", "1"});
     const QList<QStringList> products = {{"P-100", "Office chair", "120", "25"},
                                          {"P-200", "Standing desk", "480.5", "25"},
                                          {"S-10", "Assembly service", "35", "13"}};
     for (const QStringList& p : products)
-        insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"}, p + QStringList{"1"});
-    const int offer =
-        insert("InvoicesZ",
-               {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
-               {"17", "12/01/2026", "12/31/2026", "1", "1", "1", "1", "2"});
-    const QList<QStringList> lines = {
-        {"1", "1", "Office chair", "4", "120", "480", "10", "48", "432", "108", "540", "25"},
-        {"2", "2", "Standing desk", "2", "480.5", "961", "0", "0", "961", "240.25", "1201.25",
-         "25"},
-        {"3", "3", "Assembly service", "3", "35", "105", "0", "0", "105", "13.65", "118.65", "13"}};
-    for (const QStringList& l : lines)
-        insert("InvoicesS",
-               {"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount", "DiscP", "Disc",
-                "SubTotal", "Tax", "Total", "TaxP", "Active"},
-               QStringList{QString::number(offer)} + l + QStringList{"1"});
-    return offer;
+        db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"}, p + QStringList{"1"});
+    return test::insertDocument(db,
+                                {.no = "17", .date = "12/01/2026", .due = "12/31/2026", .kind = 2},
+                                {{.no = "1",
+                                  .idProduct = "1",
+                                  .product = "Office chair",
+                                  .quantity = "4",
+                                  .price = "120",
+                                  .amount = "480",
+                                  .discP = "10",
+                                  .disc = "48",
+                                  .subTotal = "432",
+                                  .tax = "108",
+                                  .total = "540",
+                                  .taxP = "25"},
+                                 {.no = "2",
+                                  .idProduct = "2",
+                                  .product = "Standing desk",
+                                  .quantity = "2",
+                                  .price = "480.5",
+                                  .amount = "961",
+                                  .discP = "0",
+                                  .disc = "0",
+                                  .subTotal = "961",
+                                  .tax = "240.25",
+                                  .total = "1201.25",
+                                  .taxP = "25"},
+                                 {.no = "3",
+                                  .idProduct = "3",
+                                  .product = "Assembly service",
+                                  .quantity = "3",
+                                  .price = "35",
+                                  .amount = "105",
+                                  .discP = "0",
+                                  .disc = "0",
+                                  .subTotal = "105",
+                                  .tax = "13.65",
+                                  .total = "118.65",
+                                  .taxP = "13"}});
 }
 
 void shoot(const QString& name, const QString& action, int id,

@@ -1,6 +1,7 @@
 // Pictures of the five master-data editors: each in mode "UPDATE" on a
 // seeded row, in the new database's theme and in a second stored theme.
 #include "ShotRegistry.h"
+#include "TestDatabase.h"
 
 #include "base/_var.h"
 #include "config/Theme.h"
@@ -17,8 +18,6 @@
 using namespace brevoria;
 
 namespace {
-
-using shots::insert;
 
 // A light theme stored in row 1, unlike the new database's dark one.
 void storeLightTheme() {
@@ -52,24 +51,26 @@ template <class Editor> void both(const QString& name, const std::function<int()
 }
 
 int seedTax() {
-    return insert("Tax", {"Name", "Value", "Active"}, {"VAT reduced", "13.5", "1"});
+    return shots::database().insert("Tax", {"Name", "Value", "Active"},
+                                    {"VAT reduced", "13.5", "1"});
 }
 int seedSignature() {
-    return insert(
+    return shots::database().insert(
         "Signatures", {"FName", "LName", "Signature", "Active"},
         {"Ana", "Horvat", "________________________\n        Ana Horvat\n   Sales manager", "1"});
 }
 int seedPaymentMethod() {
-    return insert("PaymentMethods", {"Name", "Active"}, {"Bank transfer 30 days", "1"});
+    return shots::database().insert("PaymentMethods", {"Name", "Active"},
+                                    {"Bank transfer 30 days", "1"});
 }
 int seedCustomer() {
-    return insert("Customers",
-                  {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN", "Active"},
-                  {"C001", "Adriatic Trade d.o.o.", "Obala 12", "21000", "Split", "Croatia",
-                   "HR12345678901", "1"});
+    return shots::database().insert(
+        "Customers", {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN", "Active"},
+        {"C001", "Adriatic Trade d.o.o.", "Obala 12", "21000", "Split", "Croatia", "HR12345678901",
+         "1"});
 }
 int seedItem() {
-    return insert(
+    return shots::database().insert(
         "items",
         {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
         {"P-100", "Office chair", "120.00", "25.00", "150.00", "$", "Ergonomic, black\nGas lift",

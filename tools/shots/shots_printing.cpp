@@ -1,9 +1,10 @@
 #include "ShotRegistry.h"
+#include "StoredDocuments.h"
+#include "TestDatabase.h"
 
 #include "base/_var.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
-#include "db/_sql.h"
 #include "db/conn.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
@@ -21,10 +22,6 @@
 using namespace brevoria;
 
 namespace {
-
-void insert(const QString& table, const QStringList& columns, const QStringList& values) {
-    _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-}
 
 // The logo the default settings point at: a small drawn mark.
 void drawLogo() {
@@ -44,28 +41,29 @@ void drawLogo() {
 int seedInvoice(int lines) {
     drawLogo();
     _var::UcitajParametre();
-    insert("Customers", {"Code", "Name", "Street", "PostCode", "City", "IDN", "Active"},
-           {"C001", "Adriatic Trade d.o.o.", "Obala 12", "21000", "Split", "12345678901", "1"});
-    insert("Signatures", {"Signature", "FName", "LName", "Active"},
-           {"____________________\nAna Horvat, director", "Ana", "Horvat", "1"});
-    insert("InvoicesZ",
-           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
-           {"1/2026", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "2"});
+    test::TestDatabase& db = shots::database();
+    db.insert("Customers", {"Code", "Name", "Street", "PostCode", "City", "IDN", "Active"},
+              {"C001", "Adriatic Trade d.o.o.", "Obala 12", "21000", "Split", "12345678901", "1"});
+    db.insert("Signatures", {"Signature", "FName", "LName", "Active"},
+              {"____________________\nAna Horvat, director", "Ana", "Horvat", "1"});
     const QStringList products = {"Office chair", "Desk lamp", "Consulting hour", "Paper A4 (500)",
                                   "Screws <5mm"};
+    QList<test::DocumentLineValues> rows;
     for (int i = 1; i <= lines; ++i) {
         const double price = 10.0 + (i % 7) * 12.5;
         const int rate = i % 3 == 0 ? 10 : 25;
         const double subTotal = price * (1 + i % 4);
-        insert("InvoicesS",
-               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
-                "Total", "Active"},
-               {"1", QString::number(i), products[i % products.size()], QString::number(1 + i % 4),
-                QString::number(price), "0", QString::number(subTotal),
-                QString::number(subTotal * rate / 100.0), QString::number(rate),
-                QString::number(subTotal * (1 + rate / 100.0)), "1"});
+        rows.append({.no = QString::number(i),
+                     .product = products[i % products.size()],
+                     .quantity = QString::number(1 + i % 4),
+                     .price = QString::number(price),
+                     .discP = "0",
+                     .subTotal = QString::number(subTotal),
+                     .tax = QString::number(subTotal * rate / 100.0),
+                     .total = QString::number(subTotal * (1 + rate / 100.0)),
+                     .taxP = QString::number(rate)});
     }
-    return 1;
+    return test::insertDocument(db, {.no = "1/2026", .signature = 2}, rows);
 }
 
 void preview(const QString& html, const QString& name) {
