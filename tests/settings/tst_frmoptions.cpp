@@ -6,6 +6,7 @@
 #include "base/_var.h"
 #include "config/SettingsRow.h"
 #include "controls/jtButton.h"
+#include "db/SqlConnection.h"
 #include "settings/frmOptions.h"
 #include "wizard/HeaderText.h"
 #include "wizard/PreWrapHTMLEditorKit.h"
@@ -74,6 +75,8 @@ private slots:
     void refusedWriteSkipsTheRestAndTheCache();
     void failedLoadNeverOverwritesTheStoredLogo_data();
     void failedLoadNeverOverwritesTheStoredLogo();
+    void lockedLoadWritesOnlyWhatTheUserChanged_data();
+    void lockedLoadWritesOnlyWhatTheUserChanged();
     void enterInsertsOneLineBreakAndMovesTheCaretOn_data();
     void enterInsertsOneLineBreakAndMovesTheCaretOn();
     void swatchesColourOnlyASelection();
@@ -214,6 +217,44 @@ void tst_frmoptions::failedLoadNeverOverwritesTheStoredLogo() {
     QCOMPARE(stored("LogoW"), typeWidth ? QStringLiteral("300") : logo[1]);
     QCOMPARE(stored("LogoH"), logo[2]);
     QCOMPARE(stored("Currency"), QStringLiteral("€"));
+}
+
+void tst_frmoptions::lockedLoadWritesOnlyWhatTheUserChanged_data() {
+    QTest::addColumn<QString>("typed");  // into the header, which showed nothing
+    QTest::addColumn<QString>("header"); // stored after OK
+    QTest::newRow("untouched") << QString() << "<b>MY SHOP GmbH</b><br>Street 5";
+    QTest::newRow("header typed") << "New Shop"
+                                  << "    New Shop";
+}
+
+// Another connection holds the database while the dialog loads: nothing is
+// read, and OK writes only what the user changed.
+void tst_frmoptions::lockedLoadWritesOnlyWhatTheUserChanged() {
+    QFETCH(QString, typed);
+    QFETCH(QString, header);
+    TestDatabase db;
+    setStored(db, "InvoiceTo", "<b>MY SHOP GmbH</b><br>Street 5");
+    setStored(db, "Currency", "€");
+    QStringList before = storedFive();
+    LogCapture log;
+    std::optional<frmOptions> dialog;
+    {
+        SqlConnection holder(db.path());
+        holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        dialog.emplace(nullptr, true);
+    }
+    QCOMPARE(log.severe(QStringLiteral("frmOptions")), 2);
+    auto* editor = child<QTextEdit>(*dialog, "tbInvoiceFrom");
+    QVERIFY(editor->toPlainText().isEmpty());
+    dialog->show();
+    if (!typed.isEmpty()) {
+        editor->setFocus();
+        QTest::keyClicks(editor, typed);
+    }
+    click(*dialog, "btnOK");
+    QVERIFY(frmOptions::bOK);
+    before[0] = header;
+    QCOMPARE(storedFive(), before);
 }
 
 void tst_frmoptions::enterInsertsOneLineBreakAndMovesTheCaretOn_data() {
