@@ -208,11 +208,6 @@ QString MyDateField::defaultFormat() {
     return widened;
 }
 
-std::optional<QDate> MyDateField::parseLenient(const QString& text, const QString& format,
-                                               const QLocale& locale) {
-    return parseDate(text, format, locale, true);
-}
-
 QString MyDateField::maskFor(const QString& dateText) {
     static const QString meta = QStringLiteral("AaNnXxDdHhBb#><!{}[];\\");
     QString mask;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -27,11 +26,6 @@ public:
     // "dd.MM.yyyy": a month name would be fixed text of the mask, and only
     // the current month could be typed or picked.
     static QString defaultFormat();
-    // Lenient reading by the fields of a format: a day or month beyond its
-    // range rolls over into the next month or year. Names are read in the
-    // given locale. nullopt when unreadable.
-    static std::optional<QDate> parseLenient(const QString& text, const QString& format,
-                                             const QLocale& locale = QLocale());
     // The input mask that today's date text gives in this format.
     static QString maskFor(const QString& dateText);
 
