@@ -11,12 +11,15 @@
 
 class QLabel;
 class QPainter;
+class QRectF;
+class QRegion;
 class QPrinter;
 class QTextDocument;
 
 namespace brevoria {
 
 class PagePanel;
+class PaintRecorder;
 
 // A document split into pages: the panel that shows them one under the
 // other, each with its caption, and the paged document the printer prints.
@@ -79,6 +82,16 @@ private:
     void initData(const QTextDocument& view, const Paper& paper, PageMargins& margins);
     void doPagesLayout();
     void calculatePageInfo();
+    // The band a page draws: the page's printable band less the lines cut
+    // out at its edges, where leaving them undrawn changes nothing else.
+    QRectF drawnBand(const Pagination::Page& page) const;
+    // Whether the drawing that leaves things out leaves out only what the
+    // shape hides: it is the whole drawing less operations outside it.
+    static bool onlyHidden(const PaintRecorder& all, const PaintRecorder& less,
+                           const QRegion& shape);
+    void record(PaintRecorder& recorder, int startY, const QRectF& clip) const;
+    // The document drawn from the given start y, limited to the clip band.
+    void drawDocument(QPainter& painter, int startY, const QRectF& clip) const;
     void printingError(const QString& message) const;
     void paintLabel(QPainter& painter, const QLabel& label) const;
 

@@ -18,7 +18,8 @@ Pagination::Leaf leaf(const QRectF& r) {
     const int left = int(std::floor(r.left()));
     const int top = int(std::floor(r.top()));
     return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
-            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top)};
+            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top),
+            r};
 }
 
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
@@ -43,7 +44,8 @@ void Pagination::Lines::sort() {
 }
 
 void Pagination::Lines::crossing(int edge, QList<Leaf>& out) const {
-    auto it = std::lower_bound(rects.cbegin(), rects.cend(), Leaf{QRect(0, edge, 0, 0), {}}, byTop);
+    auto it =
+        std::lower_bound(rects.cbegin(), rects.cend(), Leaf{QRect(0, edge, 0, 0), {}, {}}, byTop);
     while (it != rects.cbegin()) {
         --it;
         const QRect& r = it->rect;
@@ -244,18 +246,57 @@ int Pagination::getEndPageY(int start) const {
     return cur;
 }
 
-QRegion Pagination::getPageShape(int pageStartY, int width, int height) const {
-    QRegion shape(0, 0, width, height);
-    for (const int edge : {pageStartY, pageStartY + height}) {
-        const std::optional<QList<Leaf>> crossing = crossingLines(edge, width);
-        if (!crossing) {
-            shape = referenceCut(shape, edge, pageStartY, width);
-            continue;
-        }
-        for (const Leaf& line : *crossing)
-            shape -= line.cover.translated(0, -pageStartY);
+QList<Pagination::Leaf> Pagination::fastCrossing(int edge, int width) const {
+    const std::optional<QList<Leaf>> crossing = crossingLines(edge, width);
+    return crossing ? *crossing : referenceCrossing(edge, width);
+}
+
+void Pagination::linesNear(int edge, QList<Leaf>& out) const {
+    // Truncated, a line ends up to two points above its exact bottom.
+    for (const int y : {edge - 2, edge - 1, edge, edge + 1}) {
+        m_lines.crossing(y, out);
+        for (Table& table : m_tables)
+            tableCrossing(table, y, out);
     }
-    return shape;
+}
+
+template <typename Crossing>
+Pagination::Page Pagination::cut(int pageStartY, int width, int height, Crossing crossing) const {
+    const int bottomEdge = pageStartY + height;
+    Page page{pageStartY, pageStartY, QRegion(0, 0, width, height)};
+    page.cutTop = pageStartY;
+    page.cutBottom = bottomEdge;
+    // A block is drawn down to its last line's top plus that line's height
+    // rounded up to whole points.
+    const auto reach = [](const Leaf& line) {
+        return line.exact.top() + std::ceil(line.exact.height());
+    };
+    for (const Leaf& line : crossing(pageStartY, width)) {
+        page.shape -= line.cover.translated(0, -pageStartY);
+        page.cutTop = std::max(page.cutTop, reach(line));
+    }
+    for (const Leaf& line : crossing(bottomEdge, width)) {
+        page.shape -= line.cover.translated(0, -pageStartY);
+        page.cutBottom = std::min(page.cutBottom, line.exact.top());
+    }
+    page.clearTop = page.cutTop;
+    page.clearBottom = page.cutBottom;
+    QList<Leaf> near;
+    linesNear(pageStartY, near);
+    for (const Leaf& line : near)
+        if (line.exact.top() < pageStartY && pageStartY < reach(line))
+            page.clearTop = std::max(page.clearTop, reach(line));
+    near.clear();
+    linesNear(bottomEdge, near);
+    for (const Leaf& line : near)
+        if (line.exact.top() < bottomEdge && bottomEdge < line.exact.bottom())
+            page.clearBottom = std::min(page.clearBottom, line.exact.top());
+    return page;
+}
+
+QRegion Pagination::getPageShape(int pageStartY, int width, int height) const {
+    return cut(pageStartY, width, height, [this](int edge, int w) { return fastCrossing(edge, w); })
+        .shape;
 }
 
 int Pagination::referenceEndPageY(int start) const {
@@ -272,7 +313,8 @@ int Pagination::referenceEndPageY(int start) const {
     return cur;
 }
 
-QRegion Pagination::referenceCut(QRegion shape, int edge, int pageStartY, int width) const {
+QList<Pagination::Leaf> Pagination::referenceCrossing(int edge, int width) const {
+    QList<Leaf> crossing;
     QRect last(0, 0, 0, 0);
     for (int x = 1; x < width; ++x) {
         const std::optional<Leaf> line = leafAt(QPoint(x, edge));
@@ -280,38 +322,43 @@ QRegion Pagination::referenceCut(QRegion shape, int edge, int pageStartY, int wi
             continue;
         const QRect& r = line->rect;
         if (r.y() < edge && edge < r.y() + r.height() && r != last)
-            shape -= line->cover.translated(0, -pageStartY);
+            crossing.append(*line);
         last = r;
     }
-    return shape;
+    return crossing;
 }
 
 QRegion Pagination::referencePageShape(int pageStartY, int width, int height) const {
-    QRegion shape(0, 0, width, height);
-    for (const int edge : {pageStartY, pageStartY + height})
-        shape = referenceCut(shape, edge, pageStartY, width);
-    return shape;
+    return cut(pageStartY, width, height,
+               [this](int edge, int w) { return referenceCrossing(edge, w); })
+        .shape;
 }
 
-template <typename EndY, typename Shape>
-QList<Pagination::Page> Pagination::paginate(EndY endY, Shape shape) const {
+template <typename EndY, typename Crossing>
+QList<Pagination::Page> Pagination::paginate(EndY endY, Crossing crossing) const {
     QList<Page> pages;
     if (m_height <= 0) {
         // No printable height would never move a page end forward.
-        pages.append({0, m_documentHeight, QRegion(0, 0, std::max(m_width, 0), 0)});
+        pages.append({0, m_documentHeight, QRegion(0, 0, std::max(m_width, 0), 0), 0,
+                      double(m_documentHeight), 0, double(m_documentHeight)});
         return pages;
     }
+    const auto page = [&](int start, int end) {
+        Page cutPage = cut(start, m_width, m_height, crossing);
+        cutPage.endY = end;
+        return cutPage;
+    };
     int end = endY(0);
     if (m_height >= m_documentHeight) {
-        pages.append({0, end, shape(0)});
+        pages.append(page(0, end));
         return pages;
     }
     int start = 0;
     for (;;) {
-        pages.append({start, end, shape(start)});
+        pages.append(page(start, end));
         const int next = endY(end);
         if (end + m_height >= m_documentHeight) {
-            pages.append({end, next, shape(end)});
+            pages.append(page(end, next));
             break;
         }
         start = end;
@@ -322,12 +369,12 @@ QList<Pagination::Page> Pagination::paginate(EndY endY, Shape shape) const {
 
 QList<Pagination::Page> Pagination::calculatePageInfo() const {
     return paginate([this](int start) { return getEndPageY(start); },
-                    [this](int start) { return getPageShape(start, m_width, m_height); });
+                    [this](int edge, int width) { return fastCrossing(edge, width); });
 }
 
 QList<Pagination::Page> Pagination::referencePageInfo() const {
     return paginate([this](int start) { return referenceEndPageY(start); },
-                    [this](int start) { return referencePageShape(start, m_width, m_height); });
+                    [this](int edge, int width) { return referenceCrossing(edge, width); });
 }
 
 } // namespace brevoria

@@ -32,6 +32,14 @@ public:
         int endY = 0;
         // Page-local (origin at the printable area's top-left corner).
         QRegion shape;
+        // Document y between which the page's band holds none of the lines it
+        // cuts out at its top and bottom (startY and startY + height when it
+        // cuts none), and none either of those that reach across its edges
+        // by less than a point.
+        double cutTop = 0;
+        double cutBottom = 0;
+        double clearTop = 0;
+        double clearBottom = 0;
     };
 
     // pageWidth: the sheet's width (the page-end probes run across all of
@@ -43,11 +51,13 @@ public:
     QRect rootAllocation() const { return m_root; }
 
     // A text line in document coordinates: its rectangle truncated once to
-    // whole points, which the page ends and the crossing tests use, and the
-    // whole points that cover it, which a page cuts out.
+    // whole points, which the page ends and the crossing tests use; the
+    // whole points that cover it, which a page cuts out; and its exact
+    // rectangle.
     struct Leaf {
         QRect rect;
         QRect cover;
+        QRectF exact;
         bool operator==(const Leaf& other) const { return rect == other.rect; }
     };
 
@@ -86,6 +96,8 @@ private:
     };
 
     void gather(const QTextFrame* frame);
+    // Lines crossing the edge or a point above or below it, unconfirmed.
+    void linesNear(int edge, QList<Leaf>& out) const;
     // The block's lines as leafAt gives them.
     void appendLines(const QTextBlock& block, QList<Leaf>& out) const;
     bool spansRows(const Table& table, int row) const;
@@ -97,8 +109,16 @@ private:
     // confirmed by a hit test at x in [1, xLimit - 1] and y = edge; none when
     // a line cannot be confirmed.
     std::optional<QList<Leaf>> crossingLines(int edge, int xLimit) const;
-    QRegion referenceCut(QRegion shape, int edge, int pageStartY, int width) const;
-    template <typename EndY, typename Shape> QList<Page> paginate(EndY endY, Shape shape) const;
+    // The lines crossing the edge, by the fast pass where it can confirm
+    // them, else by the per-x scan.
+    QList<Leaf> fastCrossing(int edge, int width) const;
+    // The distinct lines the per-x scan meets crossing the edge.
+    QList<Leaf> referenceCrossing(int edge, int width) const;
+    // A page from its start: its shape and the band between its cut lines.
+    template <typename Crossing>
+    Page cut(int pageStartY, int width, int height, Crossing crossing) const;
+    template <typename EndY, typename Crossing>
+    QList<Page> paginate(EndY endY, Crossing crossing) const;
 
     const QTextDocument* m_document;
     int m_pageWidth;

@@ -6,6 +6,7 @@
 #include "printing/Invoice3.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
+#include "printing/PaintRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -166,6 +167,8 @@ private slots:
     void everyLineWholeOnExactlyOnePage_data();
     void everyLineWholeOnExactlyOnePage();
     void noPrintableHeightGivesOnePage();
+    void cutLinesAreNotDrawnWhereCut_data();
+    void cutLinesAreNotDrawnWhereCut();
     void noSliverOfACutLineAt300Dpi_data();
     void noSliverOfACutLineAt300Dpi();
     void captionsAndLabels();
@@ -368,6 +371,80 @@ void tst_pagination::noPrintableHeightGivesOnePage() {
     QCOMPARE(pagination.calculatePageInfo().size(), 1);
     Printer p(paragraphs(5), 80); // less than the margins
     QCOMPARE(p.printer.getNumberOfPages(), 1);
+}
+
+void tst_pagination::cutLinesAreNotDrawnWhereCut_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Letter, 150 lines") << "Letter" << 150;
+    QTest::newRow("A4, 500 lines") << "A4" << 500;
+}
+
+// A line that crosses a page's bottom edge belongs to the next page: the
+// page it is cut out of does not draw it at all, so that a PDF of the pages
+// holds its text once; and the page's pixels are the whole band's, clipped
+// to its shape.
+void tst_pagination::cutLinesAreNotDrawnWhereCut() {
+    QFETCH(QString, format);
+    QFETCH(int, lines);
+    const HtmlView view(invoice(lines));
+    PageMargins margins{kMargin, kMargin, kMargin, kMargin};
+    EditorPanePrinter printer(view, Paper::forFormat(format), margins);
+    const QTextDocument& document = *printer.document();
+    const int h = printer.printableHeight();
+    const int w = printer.printableWidth();
+    const auto texts = [&](int page) {
+        PaintRecorder recorder;
+        QPainter painter(&recorder);
+        printer.print(painter, page);
+        QStringList drawn;
+        for (const PaintRecorder::Operation& operation : recorder.operations())
+            drawn << operation.text;
+        return drawn;
+    };
+    int moved = 0;
+    for (int i = 0; i + 1 < printer.getNumberOfPages(); ++i) {
+        const int start = printer.page(i)->pageStartY;
+        const QStringList here = texts(i);
+        const QStringList next = texts(i + 1);
+        // Product names on one line are texts that stand once in the document.
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.layout()->lineCount() != 1)
+                continue;
+            const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+            const QRectF r = block.layout()->lineAt(0).rect().translated(origin);
+            const int top = int(r.y());
+            if (!block.text().trimmed().startsWith(QLatin1String("Product ")) ||
+                !(top < start + h && start + h < top + int(r.height())))
+                continue;
+            ++moved;
+            const QString name = block.text().trimmed();
+            QVERIFY2(!here.contains(name), qPrintable(name));
+            QVERIFY2(next.contains(name), qPrintable(name));
+        }
+        // The page as the whole band draws it, clipped to the page's shape,
+        // drawn first so that both draw with the same glyphs.
+        PagePanel* page = printer.page(i);
+        QImage whole(w, h, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setClipRegion(page->pageShape);
+            painter.translate(0, -start);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, start, w, h);
+            context.palette.setColor(QPalette::Text, Qt::black);
+            document.documentLayout()->draw(&painter, context);
+        }
+        QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            printer.print(painter, i);
+        }
+        QVERIFY2(sheet.copy(kMargin, kMargin, w, h) == whole, qPrintable(QString::number(i)));
+    }
+    QVERIFY(moved > 0);
 }
 
 void tst_pagination::noSliverOfACutLineAt300Dpi_data() {

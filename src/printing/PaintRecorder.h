@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPaintDevice>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+namespace brevoria {
+
+// A paint device that draws nothing and keeps what was painted on it, in
+// order: each operation as a key of its kind, geometry, pen, brush and
+// transform, with the area it may touch. Two drawings compare by these.
+class PaintRecorder : public QPaintDevice {
+public:
+    struct Operation {
+        size_t key = 0;
+        // What it covers in device coordinates: its geometry grown by half
+        // its pen; for a text item, its advance by its ascent and descent.
+        QRectF bounds;
+        // A text item's characters, font and baseline origin on the device.
+        QString text;
+        QFont font;
+        QPointF origin;
+    };
+
+    PaintRecorder();
+    ~PaintRecorder() override;
+
+    QPaintEngine* paintEngine() const override;
+
+    const QList<Operation>& operations() const { return m_operations; }
+    // What a text item's glyphs cover on the device (their outlines' box),
+    // or its bounds for any other operation.
+    QRectF ink(const Operation& operation) const;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    class Engine;
+    friend class Engine;
+    std::unique_ptr<Engine> m_engine;
+    QList<Operation> m_operations;
+};
+
+} // namespace brevoria
