@@ -5,9 +5,9 @@
 // them: the copy alone, the copy laid out (the floor under the preview), the
 // page ends and shapes alone, and Qt's print of the view without a copy of
 // our own.
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
-#include "db/_sql.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
@@ -38,20 +38,18 @@ const QString& invoice(int lines) {
         return found->second;
     test::TestDatabase db;
     _var::UcitajParametre();
-    const auto insert = [](const QString& table, const QStringList& columns,
-                           const QStringList& values) {
-        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-    };
-    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
-    insert("InvoicesZ",
-           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
-           {"B-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
+    QList<test::DocumentLineValues> rows;
     for (int i = 1; i <= lines; ++i)
-        insert("InvoicesS",
-               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
-                "Active"},
-               {"1", QString::number(i), QStringLiteral("Product number %1").arg(i), "2", "12.5",
-                "0", "25", "6.25", i % 3 ? "25" : "10", "1"});
+        rows.append({.no = QString::number(i),
+                     .product = QStringLiteral("Product number %1").arg(i),
+                     .quantity = "2",
+                     .price = "12.5",
+                     .discP = "0",
+                     .subTotal = "25",
+                     .tax = "6.25",
+                     .taxP = i % 3 ? "25" : "10"});
+    test::insertDocument(db, {.no = "B-1"}, rows);
     return documents().emplace(lines, Invoice3::html(1, 1)).first->second;
 }
 

@@ -1,6 +1,7 @@
 // A new database chosen where none can be made (no folder, a folder's name,
 // a file that is no database): the user is told, the start file and the
 // file there stay as they were, and the question comes again.
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -22,20 +23,9 @@ using namespace brevoria;
 
 namespace {
 
+using test::answerBox;
+using test::BoxAnswer;
 using test::ModalScript;
-
-// Answers the message box on top with its button; the box's text is kept.
-ModalScript::Step box(const char* button, QStringList* texts) {
-    return [button, texts](QWidget* w) {
-        auto* b =
-            qobject_cast<msgbox*>(w) ? w->findChild<QPushButton*>(QLatin1String(button)) : nullptr;
-        if (!b || !b->isVisible())
-            return false;
-        texts->append(msgbox::lbl->text());
-        QTest::mouseClick(b, Qt::LeftButton);
-        return true;
-    };
-}
 
 // The chooser's own question whether to replace an existing file: Yes.
 ModalScript::Step replaceIt() {
@@ -133,16 +123,16 @@ void tst_newdatabase::unusablePlaceIsReported() {
 
     QStringList texts;
     const QString place = QDir(db.dir()).filePath(chosen);
-    QList<ModalScript::Step> steps = {box("btnYes", &texts)};
+    QList<ModalScript::Step> steps = {answerBox(BoxAnswer::Yes, &texts)};
     if (QFileInfo(place).isFile())
         steps << chooseExisting(place) << replaceIt();
     else
         steps << chooseFile(place);
-    steps << box("btnOK", &texts);
+    steps << answerBox(BoxAnswer::Ok, &texts);
     if (then == "no")
-        steps << box("btnNo", &texts);
+        steps << answerBox(BoxAnswer::No, &texts);
     else
-        steps << box("btnYes", &texts) << chooseFile(QDir(db.dir()).filePath(then));
+        steps << answerBox(BoxAnswer::Yes, &texts) << chooseFile(QDir(db.dir()).filePath(then));
     ModalScript script(steps);
 
     const std::optional<bool> created = _var::LoadVarCreate();

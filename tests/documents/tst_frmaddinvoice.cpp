@@ -1,6 +1,8 @@
 #include "LocaleScope.h"
 #include "LogCapture.h"
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
@@ -9,7 +11,6 @@
 #include "controls/MyCoolorButton.h"
 #include "controls/MyDateField.h"
 #include "db/conn.h"
-#include "dialogs/msgbox.h"
 #include "documents/frmAddInvoice.h"
 #include "editors/frmAddItems.h"
 
@@ -24,32 +25,14 @@
 #include <memory>
 
 using namespace brevoria;
+using test::answerBox;
+using test::BoxAnswer;
 using test::ModalScript;
 
 namespace {
 
 const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 const QLocale deDE(QLocale::German, QLocale::Germany);
-
-QPushButton* buttonNamed(QWidget* w, const QString& name) {
-    for (auto* b : w->findChildren<QPushButton*>())
-        if (b->objectName() == name)
-            return b;
-    return nullptr;
-}
-
-// Answers the next message box with a button (btnOK, btnYes, btnNo) and
-// notes its question.
-ModalScript::Step reply(const QString& button, QStringList* seen = nullptr) {
-    return [button, seen](QWidget* w) {
-        if (!qobject_cast<msgbox*>(w))
-            return false;
-        if (seen && msgbox::lbl)
-            seen->append(msgbox::lbl->text());
-        QTest::mouseClick(buttonNamed(w, button), Qt::LeftButton);
-        return true;
-    };
-}
 
 // Every row of the two document tables, as text.
 QString snapshot(test::TestDatabase& db) {
@@ -69,6 +52,7 @@ QString snapshot(test::TestDatabase& db) {
 struct Editor {
     test::TestDatabase db;
     std::unique_ptr<frmAddInvoice> dialog;
+    std::unique_ptr<QWidget> standIns = std::make_unique<QWidget>();
 
     explicit Editor(const QLocale& locale = enUS) : db(locale) {
         db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Adriatic", "1"});
@@ -89,11 +73,14 @@ struct Editor {
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
+    // A control the editor lacks fails the case; a stand-in of its type
+    // lets the case reach its end instead of ending every case after it.
     template <class T = QWidget> T* w(const char* name) const {
-        T* found = dialog->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        if (T* found = dialog->findChild<T*>(QLatin1String(name)))
+            return found;
+        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QLatin1String(name))), __FILE__,
+                     __LINE__);
+        return new T(standIns.get());
     }
     QString text(const char* name) const {
         QWidget* c = w(name);
@@ -103,7 +90,8 @@ struct Editor {
             return line->text();
         if (auto* combo = qobject_cast<QComboBox*>(c))
             return combo->currentText();
-        return qobject_cast<QPushButton*>(c)->text();
+        auto* button = qobject_cast<QPushButton*>(c);
+        return button ? button->text() : QString();
     }
     ColorTable* grid() const { return w<ColorTable>("tbl"); }
     int rows() const { return grid()->model()->rowCount(); }
@@ -178,22 +166,26 @@ struct Editor {
     }
     // A stored document with lines of (product ID, quantity, active).
     int storeDocument(int kind, const QString& no, const QList<QStringList>& lines,
-                      const QString& customer = "1") {
-        const int id = db.insert(
-            "InvoicesZ",
-            {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Active", "IDSignature", "Dok"},
-            {no, "12/1/2026", "12/15/2026", customer, "2", "1", "1", QString::number(kind)});
-        int n = 1;
+                      int customer = 1) {
+        QList<test::DocumentLineValues> values;
         for (const QStringList& line : lines) {
             const double q = line[1].toDouble();
-            db.insert("InvoicesS",
-                      {"IDZ", "No", "IDProduct", "Product", "Quantity", "Price", "Amount", "DiscP",
-                       "Disc", "SubTotal", "Tax", "Total", "Active", "TaxP"},
-                      {QString::number(id), QString::number(n++), line[0], "Chair", line[1], "10",
-                       QString::number(q * 10), "0", "0", QString::number(q * 10),
-                       QString::number(q * 2.5), QString::number(q * 12.5), line[2], "25"});
+            values.append({.no = QString::number(values.size() + 1),
+                           .idProduct = line[0],
+                           .product = "Chair",
+                           .quantity = line[1],
+                           .price = "10",
+                           .amount = QString::number(q * 10),
+                           .discP = "0",
+                           .disc = "0",
+                           .subTotal = QString::number(q * 10),
+                           .tax = QString::number(q * 2.5),
+                           .total = QString::number(q * 12.5),
+                           .active = line[2],
+                           .taxP = "25"});
         }
-        return id;
+        return test::insertDocument(
+            db, {.no = no, .customer = customer, .paymentMethod = 2, .kind = kind}, values);
     }
 };
 
@@ -441,7 +433,7 @@ void tst_frmaddinvoice::addChecks() {
     if (case_ == "letter")
         e.type("tbQuant", "x");
     QStringList seen;
-    ModalScript script({reply("btnOK", &seen)});
+    ModalScript script({answerBox(BoxAnswer::Ok, &seen)});
     e.click("btnAddS");
     QCOMPARE(seen, QStringList{message});
     QCOMPARE(e.rows(), 0);
@@ -640,18 +632,18 @@ void tst_frmaddinvoice::editUpdateAndEscape() {
 
 void tst_frmaddinvoice::deleteAndRenumber_data() {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("renumber");
+    QTest::addColumn<BoxAnswer>("renumber");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<int>("selected");
-    QTest::newRow("first, renumbered") << 0 << "btnYes" << QStringList{"1", "2"} << 0;
-    QTest::newRow("middle, renumbered") << 1 << "btnYes" << QStringList{"1", "2"} << 0;
-    QTest::newRow("last, numbers kept") << 2 << "btnNo" << QStringList{"1", "2"} << 1;
-    QTest::newRow("first, numbers kept") << 0 << "btnNo" << QStringList{"2", "3"} << 0;
+    QTest::newRow("first, renumbered") << 0 << BoxAnswer::Yes << QStringList{"1", "2"} << 0;
+    QTest::newRow("middle, renumbered") << 1 << BoxAnswer::Yes << QStringList{"1", "2"} << 0;
+    QTest::newRow("last, numbers kept") << 2 << BoxAnswer::No << QStringList{"1", "2"} << 1;
+    QTest::newRow("first, numbers kept") << 0 << BoxAnswer::No << QStringList{"2", "3"} << 0;
 }
 
 void tst_frmaddinvoice::deleteAndRenumber() {
     QFETCH(int, row);
-    QFETCH(QString, renumber);
+    QFETCH(BoxAnswer, renumber);
     QFETCH(QStringList, numbers);
     QFETCH(int, selected);
     Editor e;
@@ -662,7 +654,7 @@ void tst_frmaddinvoice::deleteAndRenumber() {
     const QString before = snapshot(e.db);
     e.select(row);
     QStringList seen;
-    ModalScript script({reply("btnYes", &seen), reply(renumber, &seen)});
+    ModalScript script({answerBox(BoxAnswer::Yes, &seen), answerBox(renumber, &seen)});
     e.click("btnCancelS1");
     QCOMPARE(seen, QStringList({"Do you really want drop selected rows?",
                                 "Do you want recalculare order No?"}));
@@ -674,7 +666,7 @@ void tst_frmaddinvoice::deleteAndRenumber() {
     QCOMPARE(snapshot(e.db), before);                    // lines not yet stored touch no row
 
     // NO to the delete question changes nothing.
-    ModalScript no({reply("btnNo")});
+    ModalScript no({answerBox(BoxAnswer::No)});
     e.click("btnCancelS1");
     QVERIFY(no.finished());
     QCOMPARE(e.rows(), 2);
@@ -688,7 +680,7 @@ void tst_frmaddinvoice::deleteStoredLine() {
     QCOMPARE(e.text("tbNoS"), QStringLiteral("3"));
     const QString lineId = e.cell(1, 0);
     e.select(1);
-    ModalScript script({reply("btnYes"), reply("btnNo")});
+    ModalScript script({answerBox(BoxAnswer::Yes), answerBox(BoxAnswer::No)});
     e.click("btnCancelS1");
     QVERIFY(script.finished());
     QCOMPARE(e.db.count("SELECT Active FROM InvoicesS WHERE ID = " + lineId), 0);
@@ -709,7 +701,7 @@ void tst_frmaddinvoice::deleteFailureKeepsLine() {
     e.select(0);
     test::LogCapture log;
     // A renumbering question would stay open until the run's time limit.
-    ModalScript script({reply("btnYes")});
+    ModalScript script({answerBox(BoxAnswer::Yes)});
     e.click("btnCancelS1");
     QVERIFY(script.finished());
     QCOMPARE(log.severe("frmAddInvoice"), 1);
@@ -823,7 +815,7 @@ void tst_frmaddinvoice::saveNewDocument() {
 
 void tst_frmaddinvoice::saveEditedDocument() {
     Editor e;
-    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}}, "2");
+    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}, {"1", "2", "1"}}, 2);
     e.open("UPDATE", 1, doc);
     QCOMPARE(e.text("tbNo"), QStringLiteral("7"));
     QCOMPARE(e.w<QLineEdit>("tbDate")->displayText(),
@@ -902,8 +894,8 @@ void tst_frmaddinvoice::storedChoicesByTheirId() {
     Editor e;
     const int twin = e.db.insert("Customers", {"Code", "Name", "Active"}, {"C3", "Baltic", "1"});
     const int gone = e.db.insert("Customers", {"Code", "Name", "Active"}, {"C4", "Gone", "0"});
-    const int first = e.storeDocument(1, "1", {{"1", "1", "1"}}, QString::number(twin));
-    const int second = e.storeDocument(1, "2", {{"1", "1", "1"}}, QString::number(gone));
+    const int first = e.storeDocument(1, "1", {{"1", "1", "1"}}, twin);
+    const int second = e.storeDocument(1, "2", {{"1", "1", "1"}}, gone);
     // The second of two records with one name stays on the document.
     e.open("UPDATE", 1, first);
     QCOMPARE(e.w<QComboBox>("cbCustomer")->currentIndex(), 2);
@@ -923,7 +915,7 @@ void tst_frmaddinvoice::storedChoicesByTheirId() {
     e.open("INSERT");
     e.addLine("P-1", "1");
     QStringList seen;
-    ModalScript script({reply("btnOK", &seen)});
+    ModalScript script({answerBox(BoxAnswer::Ok, &seen)});
     e.click("btnOK");
     QCOMPARE(seen, QStringList{"Payment method cannot be empty?"});
     QVERIFY(e.dialog->isVisible());
@@ -961,7 +953,7 @@ void tst_frmaddinvoice::relatedRecordWithoutRow() {
     QFETCH(int, chosenId);
     Editor e;
     const int doc = e.storeDocument(
-        1, "7", {{"1", "1", "1"}, {"1", "2", "1"}, {"1", "3", "1"}, {"1", "4", "1"}}, "2");
+        1, "7", {{"1", "1", "1"}, {"1", "2", "1"}, {"1", "3", "1"}, {"1", "4", "1"}}, 2);
     e.db.exec(
         QStringLiteral("UPDATE InvoicesZ SET %1 = %2 WHERE ID = %3").arg(column, stored).arg(doc));
     test::LogCapture log;
@@ -993,7 +985,7 @@ void tst_frmaddinvoice::relatedRecordWithoutRow() {
     const QString before = snapshot(e.db);
     QStringList seen;
     {
-        ModalScript script({reply("btnOK", &seen)});
+        ModalScript script({answerBox(BoxAnswer::Ok, &seen)});
         frmAddInvoice::bOK = false;
         e.click("btnOK");
     }
@@ -1030,7 +1022,7 @@ void tst_frmaddinvoice::emptyDocumentRefused() {
     e.type("tbNo", "changed");
     const QString before = snapshot(e.db);
     QStringList seen;
-    ModalScript script({reply("btnOK", &seen)});
+    ModalScript script({answerBox(BoxAnswer::Ok, &seen)});
     e.click("btnOK");
     QCOMPARE(seen, QStringList{"Items cannot be empty?"});
     QVERIFY(e.dialog->isVisible());

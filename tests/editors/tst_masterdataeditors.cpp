@@ -2,6 +2,7 @@
 // dialogs: loading, OK, Cancel, Escape, the close control, failures, theme.
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 
@@ -11,7 +12,6 @@
 #include "controls/jtButton.h"
 #include "db/SqlConnection.h"
 #include "db/SqlStatement.h"
-#include "dialogs/msgbox.h"
 #include "editors/frmAddCustomer.h"
 #include "editors/frmAddItems.h"
 #include "editors/frmAddPaymentMethod.h"
@@ -191,22 +191,6 @@ QStringList storedRow(const TestDatabase& db, const QString& table, const QStrin
         for (int i = 0; i < columns.size(); ++i)
             row << (s.isNull(i) ? QStringLiteral("<null>") : s.text(i));
     return row;
-}
-
-// Answers a message box with its single button and records its text.
-ModalScript::Step answerBox(QStringList* messages) {
-    return [messages](QWidget* w) {
-        auto* box = qobject_cast<msgbox*>(w);
-        if (!box)
-            return false;
-        *messages << (msgbox::lbl ? msgbox::lbl->text() : QString());
-        for (QPushButton* b : box->findChildren<QPushButton*>())
-            if (b->isVisible()) {
-                b->click();
-                break;
-            }
-        return true;
-    };
 }
 
 std::unique_ptr<QDialog> open(const Kind& k, const QString& action, int id = 0) {
@@ -629,7 +613,8 @@ private slots:
         type(field(dialog.get(), "tbName"), title);
         QStringList shown;
         ModalScript script(message.isEmpty() ? QList<ModalScript::Step>{}
-                                             : QList<ModalScript::Step>{answerBox(&shown)});
+                                             : QList<ModalScript::Step>{
+                                                   test::answerBox(test::BoxAnswer::Ok, &shown)});
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(*k.ok);

@@ -1,6 +1,6 @@
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
-#include "db/_sql.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
@@ -80,24 +80,21 @@ struct Printer {
 QString invoice(int lines) {
     test::TestDatabase db;
     _var::UcitajParametre();
-    const auto insert = [](const QString& table, const QStringList& columns,
-                           const QStringList& values) {
-        _sql().InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
-    };
-    insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
-    insert("InvoicesZ",
-           {"No", "Date", "Date2", "IDCustomer", "IDPMethod", "Dok", "Active", "IDSignature"},
-           {"T-1", "12/1/2026", "12/15/2026", "1", "1", "1", "1", "1"});
+    db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
+    QList<test::DocumentLineValues> rows;
     for (int i = 1; i <= lines; ++i)
-        insert("InvoicesS",
-               {"IDZ", "No", "Product", "Quantity", "Price", "DiscP", "SubTotal", "Tax", "TaxP",
-                "Active"},
-               {"1", QString::number(i),
-                i % 5 ? QStringLiteral("Product %1").arg(i)
-                      : QStringLiteral("Product %1 with a name long enough to wrap over more "
-                                       "than one line of its cell")
-                            .arg(i),
-                "2", "12.5", "0", "25", "6.25", i % 3 ? "25" : "10", "1"});
+        rows.append({.no = QString::number(i),
+                     .product = i % 5 ? QStringLiteral("Product %1").arg(i)
+                                      : QStringLiteral("Product %1 with a name long enough to "
+                                                       "wrap over more than one line of its cell")
+                                            .arg(i),
+                     .quantity = "2",
+                     .price = "12.5",
+                     .discP = "0",
+                     .subTotal = "25",
+                     .tax = "6.25",
+                     .taxP = i % 3 ? "25" : "10"});
+    test::insertDocument(db, {.no = "T-1"}, rows);
     return Invoice3::html(1, 1);
 }
 
