@@ -3,6 +3,7 @@
 #include "app/ListRendDelegate.h"
 #include "base/Resources.h"
 #include "controls/PlatformColors.h"
+#include "controls/ProgramColors.h"
 #include "controls/WidgetColor.h"
 
 #include <QLinearGradient>
@@ -38,9 +39,9 @@ void ListRend::paintEvent(QPaintEvent* /*event*/) {
     const int w = width();
     const int h = height();
     const int half = h / 2;
-    const QColor c1 = bSelect ? QColor(0, 154, 205) : QColor(231, 239, 242);
-    const QColor c2 = bSelect ? QColor(0, 154, 205) : QColor(243, 243, 253);
-    const QColor c3 = bSelect ? QColor(0, 154, 205) : QColor(253, 253, 253);
+    const QColor c1 = bSelect ? ProgramColors::selectionBlue : QColor(231, 239, 242);
+    const QColor c2 = bSelect ? ProgramColors::selectionBlue : QColor(243, 243, 253);
+    const QColor c3 = bSelect ? ProgramColors::selectionBlue : QColor(253, 253, 253);
     QLinearGradient upper(0, 0, 0, half);
     upper.setColorAt(0, c1);
     upper.setColorAt(1, c2);

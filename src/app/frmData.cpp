@@ -86,9 +86,10 @@ void frmData::initComponents(QWidget* owner) {
 
     colorPanel2 = new ColorPanel(panel);
     colorPanel2->setObjectName(QStringLiteral("colorPanel2"));
-    colorPanel2->setColor1(QColor(13, 158, 231));
-    colorPanel2->setColor2(QColor(13, 158, 231));
-    colorPanel2->setColor3(QColor(7, 121, 180));
+    // The toolbar band wears the date picker's day blues.
+    colorPanel2->setColor1(ProgramColors::dayTop);
+    colorPanel2->setColor2(ProgramColors::dayTop);
+    colorPanel2->setColor3(ProgramColors::dayBottom);
     btnUnos = toolButton(QStringLiteral("Insert"), QStringLiteral("InsertNew.png"));
     btnIzmjena = toolButton(QStringLiteral("Update"), QStringLiteral("UpdateNew.png"));
     btnDelete = toolButton(QStringLiteral("Delete"), QStringLiteral("delete.png"));
@@ -126,8 +127,8 @@ void frmData::initComponents(QWidget* owner) {
     jScrollPane1->setWidgetResizable(true);
     tbl = new ColorTable;
     tbl->setObjectName(QStringLiteral("tbl"));
-    tbl->set_ColorHeaderTop(QColor(7, 121, 180));
-    tbl->set_ColorHeaderBottom(QColor(7, 121, 180));
+    tbl->set_ColorHeaderTop(ProgramColors::dayBottom);
+    tbl->set_ColorHeaderBottom(ProgramColors::dayBottom);
     tbl->set_HeaderForeground(QColor(255, 255, 255));
     QPalette p = tbl->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -8,6 +8,7 @@
 #include "controls/IconTextLabel.h"
 #include "controls/MyMenuButton.h"
 #include "controls/PlatformColors.h"
+#include "controls/ProgramColors.h"
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
@@ -28,12 +29,9 @@ namespace brevoria {
 namespace {
 const QColor kTitleBlue(41, 128, 185);
 const QColor kBandEdge(8, 91, 145);
-const QColor kColumn(52, 73, 94);
 const QColor kContents(72, 90, 108);
 const QColor kBottom(37, 46, 55);
 const QColor kWelcome(51, 116, 140);
-const QColor kSectionIdle(52, 73, 94);
-const QColor kButtonTop(70, 105, 140);
 
 // Container margin and the gaps between related and unrelated controls.
 constexpr int kMargin = 10;
@@ -122,8 +120,8 @@ QWidget* start::buildTitleBand() {
 QWidget* start::buildLeftColumn() {
     colorPanel1 = new ColorPanel(this);
     colorPanel1->setObjectName(QStringLiteral("colorPanel1"));
-    flat(colorPanel1, kColumn);
-    WidgetColor::setBackground(colorPanel1, kColumn);
+    flat(colorPanel1, ProgramColors::slate);
+    WidgetColor::setBackground(colorPanel1, ProgramColors::slate);
 
     // The icon sits before the text in one painted row.
     jLabel1 = new IconTextLabel(QStringLiteral("logo.png"), QSize(32, 32), QStringLiteral("Menu"),
@@ -160,7 +158,7 @@ QWidget* start::buildLeftColumn() {
 void start::buildSectionButtons() {
     jPanel3 = new QWidget(colorPanel1);
     jPanel3->setObjectName(QStringLiteral("jPanel3"));
-    WidgetColor::setBackground(jPanel3, kColumn);
+    WidgetColor::setBackground(jPanel3, ProgramColors::slate);
     jPanel3->setFixedSize(188, 204);
     auto* buttons = new QVBoxLayout(jPanel3);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -188,7 +186,8 @@ void start::buildButtonRow() {
     row->setSpacing(0);
     const auto rowButton = [&](const QString& text, const QString& style) {
         auto* b = new jtButton(text, jPanel2);
-        b->setColors(ButtonColors::reversedRollOver(kButtonTop, kColumn, PlatformColors::white));
+        b->setColors(ButtonColors::reversedRollOver(ProgramColors::slateLight, ProgramColors::slate,
+                                                    PlatformColors::white));
         b->set_Style(style);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->addWidget(b, 1);
@@ -294,7 +293,7 @@ void start::LoadModeule(const QString& key) {
     for (const View& view : View::views()) {
         MyMenuButton* b = *view.button;
         b->setForeground(sectionTextColor);
-        setStops(b, kSectionIdle, kSectionIdle, kSectionIdle);
+        setStops(b, ProgramColors::slate, ProgramColors::slate, ProgramColors::slate);
         b->update();
     }
 
@@ -312,7 +311,8 @@ void start::LoadModeule(const QString& key) {
     new frmData(pnlContents);
 
     chosen->setForeground(QColor(179, 231, 248));
-    setStops(chosen, QColor(13, 158, 231), QColor(7, 138, 205), QColor(7, 121, 180));
+    // The date picker's day blues, with a middle stop of its own.
+    setStops(chosen, ProgramColors::dayTop, QColor(7, 138, 205), ProgramColors::dayBottom);
     chosen->update();
 
     QWidget* panel = frmData::pnlData;

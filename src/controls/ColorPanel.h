@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ProgramColors.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -26,9 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor color1{0, 154, 205};
-    QColor color2{0, 154, 205};
-    QColor color3{0, 154, 205};
+    QColor color1 = ProgramColors::selectionBlue;
+    QColor color2 = ProgramColors::selectionBlue;
+    QColor color3 = ProgramColors::selectionBlue;
 };
 
 } // namespace brevoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/MyScrPnl.h"
+#include "controls/ProgramColors.h"
 
 #include <QColor>
 #include <QFont>
@@ -58,7 +59,7 @@ public:
     // The model row that is selected, -1 when none is.
     int selectedRow() const;
 
-    static inline const QColor selectionBackground{0, 154, 205};
+    static constexpr QColor selectionBackground = ProgramColors::selectionBlue;
     static inline const QColor headerBackground{206, 228, 255};
 
     QSize viewportSizeHint() const override { return {200, 200}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/MyScrPnl.h"
+#include "controls/ProgramColors.h"
 
 #include <QFont>
 #include <QTableView>
@@ -24,7 +25,7 @@ public:
     static constexpr int HeaderWidth = 25;
     static constexpr int HeaderHeight = 20;
     static constexpr int RowHeight = 18;
-    static inline const QColor selectionBackground{0, 154, 205};
+    static constexpr QColor selectionBackground = ProgramColors::selectionBlue;
     static inline const QColor headerBackground{206, 228, 255};
     static inline const QColor gridColor{215, 222, 232};
 

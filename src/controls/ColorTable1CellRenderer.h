@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ProgramColors.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -17,7 +19,7 @@ public:
         Padded  // the default: standard look, focus frame, 4-pixel padding
     };
 
-    static inline const QColor selection{0, 154, 205};
+    static constexpr QColor selection = ProgramColors::selectionBlue;
     static inline const QColor inactiveSelection{193, 206, 215};
     static inline const QColor disabledRow{239, 239, 239};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ProgramColors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
@@ -55,9 +57,9 @@ private:
     // The platform's text (and, without a text indent, border) on top.
     void paintLabel(QPainter& painter) const;
 
-    QColor color1{52, 73, 94};
-    QColor color2{52, 73, 94};
-    QColor color3{52, 73, 94};
+    QColor color1 = ProgramColors::slate;
+    QColor color2 = ProgramColors::slate;
+    QColor color3 = ProgramColors::slate;
     QString StatusText;
     int TextIndent = -1;
     QFont FontStandard = sansSerif13();

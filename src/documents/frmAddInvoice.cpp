@@ -14,6 +14,7 @@
 #include "controls/MyDateField.h"
 #include "controls/MyDecimalField.h"
 #include "controls/PlatformColors.h"
+#include "controls/ProgramColors.h"
 #include "controls/RowDoubleClick.h"
 #include "controls/WidgetColor.h"
 #include "controls/jtButton.h"
@@ -54,8 +55,6 @@ const QColor kPanelEdge{79, 101, 122};
 const QColor kTotalsBand{95, 123, 151};
 const QColor kTotalsText{71, 95, 109};
 const QColor kLineTotalsText{56, 106, 124};
-const QColor kGridHeader{7, 121, 180};
-const QColor kOkTop{13, 158, 231};
 const QColor kDeleteBackground{255, 0, 51};
 const QColor kDeleteStart{182, 104, 197};
 const QColor kDeleteEnd{128, 69, 139};
@@ -216,8 +215,9 @@ void frmAddInvoice::initComponents() {
     jScrollPane1->setWidgetResizable(true);
     tbl = new ColorTable;
     tbl->setObjectName(QStringLiteral("tbl"));
-    tbl->set_ColorHeaderBottom(kGridHeader);
-    tbl->set_ColorHeaderTop(kGridHeader);
+    // The record grids' header blue (the day buttons' darker one).
+    tbl->set_ColorHeaderBottom(ProgramColors::dayBottom);
+    tbl->set_ColorHeaderTop(ProgramColors::dayBottom);
     tbl->set_HeaderForeground(PlatformColors::white);
     jScrollPane1->setWidget(tbl); // the pane owns the grid
     tbl->viewport()->installEventFilter(this);
@@ -293,8 +293,10 @@ void frmAddInvoice::initComponents() {
 
     btnOK = place(new jtButton(QStringLiteral("OK"), pnl), "btnOK", {770, 520, 86, 23});
     btnCancel = place(new jtButton(QStringLiteral("CANCEL"), pnl), "btnCancel", {880, 520, 86, 23});
+    // The date picker's day blues, until the theme replaces them.
     for (jtButton* button : {btnOK, btnCancel})
-        button->setColors({kOkTop, kGridHeader, kGridHeader, kOkTop, PlatformColors::white});
+        button->setColors(ButtonColors::reversedRollOver(
+            ProgramColors::dayTop, ProgramColors::dayBottom, PlatformColors::white));
 
     // Tab order follows the layout; the explicit links override it where
     // several controls share one next control.

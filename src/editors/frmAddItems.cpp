@@ -63,7 +63,7 @@ void frmAddItems::initComponents() {
     body->setFrameStyle(QFrame::Box | QFrame::Plain);
     body->setLineWidth(1);
     QPalette bodyPalette = body->palette();
-    bodyPalette.setColor(QPalette::Window, QColor(52, 73, 94));
+    bodyPalette.setColor(QPalette::Window, ProgramColors::slate);
     bodyPalette.setColor(QPalette::WindowText, QColor(79, 101, 122));
     body->setPalette(bodyPalette);
     body->setAutoFillBackground(true);
