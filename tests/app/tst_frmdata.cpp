@@ -208,10 +208,8 @@ void tst_frmdata::views() {
     db.insert("PaymentMethods", {"Name", "Active"}, {"OLD", "0"});
     addDocument(db, 1, "I-1");
     addDocument(db, 2, "O-1");
-    for (const char* kind : {"1", "2"})
-        db.exec(QStringLiteral("INSERT INTO InvoicesZ (No, IDCustomer, IDPMethod, Active, Dok) "
-                               "VALUES ('gone', 1, 1, 0, %1)")
-                    .arg(QLatin1String(kind)));
+    for (int kind : {1, 2})
+        test::insertDocument(db, {.no = "gone", .kind = kind, .active = false});
     w->choose(key);
 
     QStringList shown;

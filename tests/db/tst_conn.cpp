@@ -1,5 +1,6 @@
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
 #include "base/NumberFormatError.h"
@@ -142,8 +143,8 @@ void tst_conn::vratiPoljeBazaIntAsNesto() {
     QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID",
                                             "WHERE ACTIVE = 1"),
              0);
-    db.insert("InvoicesZ", {"No", "Active"}, {"1", "1"});
-    db.insert("InvoicesZ", {"No", "Active"}, {"2", "1"});
+    test::insertDocument(db, {.no = "1"});
+    test::insertDocument(db, {.no = "2"});
     QCOMPARE(conn::VratiPoljeBazaIntAsNesto("InvoicesZ", " MAX(ID) AS MAXID ", "MAXID",
                                             "WHERE ACTIVE = 1"),
              2);
@@ -332,9 +333,20 @@ void tst_conn::populateTableAfterMovedColumn() {
 
 void tst_conn::populateTableVector() {
     test::TestDatabase db;
-    db.exec(
-        "INSERT INTO InvoicesS (IDZ, No, Product, Quantity, Price, SubTotal, Tax, Active) VALUES "
-        "(1, 1, 'Pen', 2, 6.25, 12.5, 2.5, 1), (1, 2, 'Ink', 1, '12,50', '12,50', 1.25, 1)");
+    test::insertLine(db, 1,
+                     {.no = "1",
+                      .product = "Pen",
+                      .quantity = "2",
+                      .price = "6.25",
+                      .subTotal = "12.5",
+                      .tax = "2.5"});
+    test::insertLine(db, 1,
+                     {.no = "2",
+                      .product = "Ink",
+                      .quantity = "1",
+                      .price = "12,50",
+                      .subTotal = "12,50",
+                      .tax = "1.25"});
     QList<QVariantList> rows{{"kept"}};
     conn::ldSubTotalReport = 99;
     QList<QVariantList>& result = conn::PopulateTableVector(

@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "db/SqlConnection.h"
 #include "db/SqlStatement.h"
@@ -177,7 +178,7 @@ void tst_createdb::settingsDefaults() {
 
 void tst_createdb::numericProductNameStaysNumber() {
     test::TestDatabase db;
-    db.insert("InvoicesS", {"IDZ", "Product", "Active"}, {"1", "123", "1"});
+    test::insertLine(db, 1, {.product = "123"});
     SqlConnection c(db.path());
     SqlStatement s(c, "SELECT Product, typeof(Product) FROM InvoicesS");
     QVERIFY(s.next());

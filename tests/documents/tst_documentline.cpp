@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/func.h"
 #include "db/SqlTransaction.h"
@@ -197,8 +198,7 @@ void tst_documentline::storedValues() {
 
 void tst_documentline::insertSWritesEveryLineInTheTransaction() {
     test::TestDatabase db;
-    const int stored =
-        db.insert("InvoicesS", {"IDZ", "No", "Quantity", "Active"}, {"5", "1", "9", "1"});
+    const int stored = test::insertLine(db, 5, {.no = "1", .quantity = "9"});
     const auto line = [](const QString& id, const QString& no, const QString& quantity) {
         return QVector<QVariant>{id,     no,     "7",     "Chair", quantity, "10.00", "20.00",
                                  "0.00", "0.00", "20.00", "5.00",  "25.00",  "25",    "1"};

@@ -388,7 +388,7 @@ void tst_frmaddinvoice::nextNumber() {
     Editor e;
     for (const QString& s : stored) {
         const QStringList p = s.split(':');
-        e.db.insert("InvoicesZ", {"Dok", "No", "Active"}, {p[0], p[1], p[2]});
+        test::insertDocument(e.db, {.no = p[1], .kind = p[0].toInt(), .active = p[2] == "1"});
     }
     e.open("INSERT", kind);
     QCOMPARE(e.text("tbNo"), proposed);

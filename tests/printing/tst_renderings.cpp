@@ -225,10 +225,15 @@ void tst_renderings::numberCellsGoInAsMarkup() {
     QFETCH(bool, sample);
     Invoice doc;
     doc.db.exec("UPDATE InvoicesS SET Active = 0");
-    doc.db.exec(QStringLiteral("INSERT INTO InvoicesS (IDZ, No, Product, Quantity, Price, DiscP, "
-                               "SubTotal, Tax, TaxP, Active) VALUES (%1, '2.5', '12.5', 3, 0.5, "
-                               "0, 1.5, 0.38, 25, 1)")
-                    .arg(doc.id));
+    test::insertLine(doc.db, doc.id,
+                     {.no = "2.5",
+                      .product = "12.5",
+                      .quantity = "3",
+                      .price = "0.5",
+                      .discP = "0",
+                      .subTotal = "1.5",
+                      .tax = "0.38",
+                      .taxP = "25"});
     const QString html = sample ? Invoice1::html(doc.id) : Invoice3::html(doc.id, 1);
     const QString row = "<tr><td> " + right("2.50") + "</td><td> " + right("12.50") + "</td><td> " +
                         right("3.00") + "</td><td> " + right("0.50") + "</td><td> " +
