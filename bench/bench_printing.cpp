@@ -1,8 +1,10 @@
-// Cost of building the print preview of a long invoice (laying out the copy,
-// page ends, page shapes, page panels) against Qt's own QTextDocument::print
-// of the same document into a PDF-format printer at the same resolution and
-// page size. Counters of the preview: pages, and the time per page. Beside
-// them: the copy alone, the copy laid out (the floor under the preview), the
+// The wait from Print to a visible preview of a long invoice, against Qt's
+// own QTextDocument::print of the same HTML text into a PDF (BM_OpenPreview),
+// and its parts: building the preview from a parsed view (laying out the
+// copy, page ends, page shapes, page panels) against Qt's print of the same
+// document into a PDF-format printer at the same resolution and page size.
+// Counters of the preview build: pages, and the time per page. Beside them:
+// the copy alone, the copy laid out (the floor under the preview build), the
 // page ends and shapes alone, and Qt's print of the view without a copy of
 // our own.
 #include "StoredDocuments.h"
@@ -11,9 +13,12 @@
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
+#include "printing/PR.h"
+#include "printing/PagePanel.h"
 #include "printing/Pagination.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -113,6 +118,92 @@ void pdfOnLetter(QPrinter& printer, const QTemporaryDir& dir) {
                                       QPageLayout::Point));
 }
 
+// Paints of the preview window: when the first one came, and whether the
+// first page has been painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const QElapsedTimer& clock) : m_clock(clock) {}
+    PR* window = nullptr;
+    qint64 framePainted = -1;
+    bool firstPagePainted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && window) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == window && framePainted < 0)
+                framePainted = m_clock.elapsed();
+            if (window->pnlPreview && window->pnlPreview->page(0) &&
+                watched == window->pnlPreview->page(0)->innerPage())
+                firstPagePainted = true;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+};
+
+// The whole wait a user has from Print: from the rendered HTML text to a
+// preview window whose first page has been painted, as the program runs it
+// (PR::open, then the event loop: the window's first paint, parsing the
+// text, copying and laying out the copy, page ends and shapes, the page
+// panels and the paints that show the first page), against Qt's own
+// QTextDocument::print of the same HTML text into a PDF on the same paper
+// (parsing included, with the same style sheet and fonts). The reported time
+// is the preview's. Counters: qt_ms,
+// ratio (preview / Qt), frame_ms (until the window's first paint: what the
+// user sees first) and stall_ms (the longest time the event loop was held,
+// PR::open's own run included).
+void BM_OpenPreview(benchmark::State& state) {
+    const QString& html = invoice(int(state.range(0)));
+    _var::psPaperFormat = QStringLiteral("Letter");
+    QTemporaryDir dir;
+    double preview = 0;
+    double qt = 0;
+    double frame = 0;
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        PaintWatch watch(clock);
+        qApp->installEventFilter(&watch);
+        clock.start();
+        PR* window = PR::open(html);
+        watch.window = window;
+        qint64 longest = clock.elapsed();
+        while (!watch.firstPagePainted) {
+            const qint64 before = clock.elapsed();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, clock.elapsed() - before);
+        }
+        const qint64 shown = clock.elapsed();
+        qApp->removeEventFilter(&watch);
+        delete window;
+        clock.restart();
+        {
+            // Parsed only; print lays out a copy of its own.
+            QTextDocument document;
+            document.setPageSize(QSizeF(0, 0));
+            HtmlView::prepare(document);
+            document.setHtml(HtmlView::layoutText(html));
+            QPrinter printer(QPrinter::HighResolution);
+            pdfOnLetter(printer, dir);
+            document.print(&printer);
+        }
+        const qint64 printed = clock.elapsed();
+        state.SetIterationTime(double(shown) / 1000);
+        preview += double(shown);
+        qt += double(printed);
+        frame += double(watch.framePainted);
+        stall = std::max(stall, double(longest));
+    }
+    const double n = double(state.iterations());
+    state.counters["qt_ms"] = qt / n;
+    state.counters["ratio"] = preview / qt;
+    state.counters["frame_ms"] = frame / n;
+    state.counters["stall_ms"] = stall;
+}
+
 void BM_QtPrint(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
     QTemporaryDir dir;
@@ -138,6 +229,12 @@ void BM_QtPrintSource(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_OpenPreview)
+    ->Arg(500)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -38,14 +38,26 @@ EditorPanePrinter::EditorPanePrinter(const QTextDocument& view, const Paper& pap
     setPalette(palette);
     if (bPageNumber)
         marginsIn.bottom += 25;
-    initData(view, paperIn, marginsIn);
+    initData(view.clone(this), paperIn, marginsIn);
+}
+
+EditorPanePrinter::EditorPanePrinter(std::unique_ptr<QTextDocument> copy, const Paper& paperIn,
+                                     PageMargins& marginsIn, QWidget* parent)
+    : QWidget(parent) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    if (bPageNumber)
+        marginsIn.bottom += 25;
+    copy->setParent(this);
+    initData(copy.release(), paperIn, marginsIn);
 }
 
 EditorPanePrinter::~EditorPanePrinter() = default;
 
-void EditorPanePrinter::initData(const QTextDocument& view, const Paper& paperIn,
+void EditorPanePrinter::initData(QTextDocument* copy, const Paper& paperIn,
                                  PageMargins& marginsIn) {
-    sourcePane = view.clone(this);
+    sourcePane = copy;
     // Laid out once, at the printable width: while the copy has a null page
     // size, neither its new layout nor the font set on it lays it out (each
     // would be a whole pass over a long table).

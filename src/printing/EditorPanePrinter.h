@@ -8,6 +8,7 @@
 #include <QList>
 #include <QWidget>
 #include <iosfwd>
+#include <memory>
 
 class QLabel;
 class QPainter;
@@ -45,6 +46,10 @@ public:
     // are on, then copies the view and lays the pages out.
     EditorPanePrinter(const QTextDocument& view, const Paper& paper, PageMargins& margins,
                       QWidget* parent = nullptr);
+    // The same for a document parsed for this printer alone, which it takes
+    // as its copy.
+    EditorPanePrinter(std::unique_ptr<QTextDocument> copy, const Paper& paper, PageMargins& margins,
+                      QWidget* parent = nullptr);
     ~EditorPanePrinter() override;
 
     int getNumberOfPages() const { return int(pages.size()); }
@@ -79,7 +84,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void initData(const QTextDocument& view, const Paper& paper, PageMargins& margins);
+    void initData(QTextDocument* copy, const Paper& paper, PageMargins& margins);
     void doPagesLayout();
     void calculatePageInfo();
     // The band a page draws: the page's printable band less the lines cut

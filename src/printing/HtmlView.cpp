@@ -83,6 +83,9 @@ QString mapTableWidths(const QString& html) {
 } // namespace
 
 HtmlView::HtmlView(const QString& html, QObject* parent) : QTextDocument(parent), m_html(html) {
+    // Parsed, not laid out: a long document takes seconds to lay out, and
+    // whoever shows or prints it lays it out at its own width.
+    setPageSize(QSizeF(0, 0));
     prepare(*this);
     setHtml(layoutText(html));
     fitColumnShares(rootFrame());

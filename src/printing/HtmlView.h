@@ -14,6 +14,7 @@ namespace brevoria {
 class HtmlView : public QTextDocument {
     Q_OBJECT
 public:
+    // Parses the text; the view is laid out once it is given a width.
     explicit HtmlView(const QString& html, QObject* parent = nullptr);
 
     // The document text exactly as the rendering produced it.

@@ -18,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace brevoria {
 
@@ -40,6 +41,8 @@ PR::PR(QWidget* parent) : QWidget(parent, Qt::Window) {
     BlankTitle::install(this);
     adjustSize();
 }
+
+PR::~PR() = default;
 
 void PR::initComponents() {
     setObjectName(QStringLiteral("PR"));
@@ -129,6 +132,7 @@ void PR::initComponents() {
 
     connect(btnPrint, &QPushButton::clicked, this, [this] {
         Guard::run(lcPR(), [&] {
+            finishPages();
             if (pnlPreview)
                 pnlPreview->print();
         });
@@ -136,9 +140,17 @@ void PR::initComponents() {
 }
 
 void PR::AddText(const QTextDocument& view) {
+    addPreview(&view, nullptr);
+    WindowPlacement::centreOnScreen(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void PR::addPreview(const QTextDocument* view, std::unique_ptr<QTextDocument> parsed) {
     const Paper paper = Paper::forFormat(_var::psPaperFormat);
     margins = PageMargins{30, 30, 30, 30};
-    pnlPreview = new EditorPanePrinter(view, paper, margins, pnl); // owned by pnl
+    // Owned by pnl.
+    pnlPreview = parsed ? new EditorPanePrinter(std::move(parsed), paper, margins, pnl)
+                        : new EditorPanePrinter(*view, paper, margins, pnl);
     pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
     pnlPageSetupPanel = new PageSetupPanel(this); // built and kept, never shown
     pnlPageSetupPanel->hide();
@@ -148,17 +160,56 @@ void PR::AddText(const QTextDocument& view) {
     pnlPageSetupPanel->setPalette(palette);
     pnl->layout()->addWidget(pnlPreview);
     jScrollPane1->verticalScrollBar()->setSingleStep(16);
-    WindowPlacement::centreOnScreen(this);
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 PR* PR::open(const QString& html) {
-    const HtmlView view(html);
     auto* window = new PR; // deletes itself when closed
     window->setWindowState(Qt::WindowMaximized);
-    window->AddText(view);
+    WindowPlacement::centreOnScreen(window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // A long document takes seconds to parse and lay out: the window shows
+    // first, and the work starts once it has been painted.
+    window->m_html = html;
     window->showMaximized();
+    if (QWindow* handle = window->windowHandle()) {
+        handle->installEventFilter(window);
+        if (handle->isExposed()) {
+            window->m_stepsStarted = true;
+            QMetaObject::invokeMethod(window, &PR::parseStep, Qt::QueuedConnection);
+        }
+    } else {
+        window->finishPages();
+    }
     return window;
+}
+
+bool PR::eventFilter(QObject* watched, QEvent* event) {
+    // The expose paints the window; a queued step runs after that.
+    if (event->type() == QEvent::Expose && m_html && !m_stepsStarted && watched == windowHandle()) {
+        m_stepsStarted = true;
+        QMetaObject::invokeMethod(this, &PR::parseStep, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PR::parseStep() {
+    if (!m_html)
+        return;
+    m_view = std::make_unique<HtmlView>(*m_html);
+    m_html.reset();
+    QMetaObject::invokeMethod(this, &PR::pagesStep, Qt::QueuedConnection);
+}
+
+void PR::pagesStep() {
+    if (!m_view)
+        return;
+    // The text parsed for this window alone is the preview's own copy.
+    addPreview(nullptr, std::move(m_view));
+}
+
+void PR::finishPages() {
+    parseStep();
+    pagesStep();
 }
 
 } // namespace brevoria

@@ -3,6 +3,8 @@
 #include "printing/PageMargins.h"
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 class QScrollArea;
 class QTextDocument;
@@ -22,13 +24,18 @@ class PR : public QWidget {
     Q_OBJECT
 public:
     explicit PR(QWidget* parent = nullptr);
+    ~PR() override;
 
     // Lays the view out as pages (the preview keeps its own copy).
     virtual void AddText(const QTextDocument& view);
 
     // How every rendering shows its document: a new maximised preview of the
-    // HTML text. Returns the window, which owns itself.
+    // HTML text. Returns the window, which owns itself. The window shows at
+    // once; the pages follow once it has been painted, the text parsed and
+    // laid out in steps between which the event loop runs.
     static PR* open(const QString& html);
+    // Lays out at once the pages that open() left to later steps.
+    void finishPages();
 
     EditorPanePrinter* pnlPreview = nullptr;
     PageSetupPanel* pnlPageSetupPanel = nullptr;
@@ -41,8 +48,21 @@ public:
     // The margins handed to the preview; their bottom reads 55 afterwards.
     PageMargins margins;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initComponents();
+    // The preview placed in the window: of a copy of the view, or of the
+    // parsed text itself.
+    void addPreview(const QTextDocument* view, std::unique_ptr<QTextDocument> parsed);
+    void parseStep();
+    void pagesStep();
+
+    // The text open() has yet to parse, then the parsed text to lay out.
+    std::optional<QString> m_html;
+    std::unique_ptr<QTextDocument> m_view;
+    bool m_stepsStarted = false;
 };
 
 } // namespace brevoria

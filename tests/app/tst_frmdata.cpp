@@ -111,11 +111,12 @@ QList<PR*> previews() {
     return found;
 }
 
-// How many open previews show a text.
+// How many open previews show a text, once their pages have come.
 int previewsShowing(const QString& text) {
     int count = 0;
     for (PR* pr : previews())
-        count += pr->pnlPreview->document()->toPlainText().contains(text) ? 1 : 0;
+        if (QTest::qWaitFor([pr] { return pr->pnlPreview != nullptr; }))
+            count += pr->pnlPreview->document()->toPlainText().contains(text) ? 1 : 0;
     return count;
 }
 

@@ -42,6 +42,8 @@ void tst_cupsprint::previewPrintsOnTheDefaultPrinter() {
     test::insertDocument(db, {.no = "P-1"}, lines);
     const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
     PR* window = PR::open(Invoice3::html(1, 1));
+    // The pages follow the window through the event loop.
+    QTRY_VERIFY(window->pnlPreview);
     const int pages = window->pnlPreview->getNumberOfPages();
     QVERIFY(pages >= 2);
     QTest::mouseClick(window->btnPrint, Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
+#include <sstream>
 
 using namespace brevoria;
 
@@ -24,6 +25,25 @@ QString longDocument(int lines) {
         html += QStringLiteral("<p>Line %1 of a long document</p>").arg(i);
     return html;
 }
+
+// Whether the preview window had its pages when it was first painted.
+class FirstPaint : public QObject {
+public:
+    PR* window = nullptr;
+    bool painted = false;
+    bool withPages = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !painted && window && widget &&
+            widget->window() == window) {
+            painted = true;
+            withPages = window->pnlPreview != nullptr;
+        }
+        return false;
+    }
+};
 
 int count(const QByteArray& data, const QByteArray& what) {
     int n = 0;
@@ -42,6 +62,7 @@ private slots:
     void windowAndToolbar();
     void packedToItsPreferredSize();
     void documentPreviewTitleAndNormalSize();
+    void windowShowsBeforeItsPages();
     void printsIntoAPdf();
     void pageSetupSpinners();
     void pageSetupMarginsAndPaper_data();
@@ -123,6 +144,34 @@ void tst_preview::documentPreviewTitleAndNormalSize() {
     window->showNormal();
     QTRY_COMPARE(window->size(), QSize(700, 519));
     QCOMPARE(window->jScrollPane1->height(), 444);
+    window->close();
+    QTRY_VERIFY(!window);
+}
+
+// A long document takes its time to lay out: the window is painted first,
+// and the pages follow without any input. Print before they are there
+// prints them all.
+void tst_preview::windowShowsBeforeItsPages() {
+    test::TestDatabase db;
+    FirstPaint watch;
+    qApp->installEventFilter(&watch);
+    QPointer<PR> window = PR::open(longDocument(300));
+    watch.window = window;
+    QTRY_VERIFY(watch.painted);
+    qApp->removeEventFilter(&watch);
+    QVERIFY(!watch.withPages);
+    QTRY_VERIFY(window->pnlPreview);
+    QVERIFY(window->pnlPreview->getNumberOfPages() >= 6);
+    window->close();
+    QTRY_VERIFY(!window);
+
+    std::ostringstream errors;
+    EditorPanePrinter::errorStream = &errors;
+    window = PR::open(longDocument(300));
+    QTest::mouseClick(window->btnPrint, Qt::LeftButton);
+    EditorPanePrinter::errorStream = nullptr;
+    QVERIFY(window->pnlPreview);
+    QVERIFY(window->pnlPreview->getNumberOfPages() >= 6);
     window->close();
     QTRY_VERIFY(!window);
 }
