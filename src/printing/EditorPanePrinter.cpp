@@ -293,7 +293,7 @@ bool EditorPanePrinter::print(QPrinter& printer) {
         }
         painter.save();
         painter.scale(scale, scale);
-        print(painter, i);
+        getPrintable(i)->print(painter, i);
         painter.restore();
     }
     if (!painter.end()) {

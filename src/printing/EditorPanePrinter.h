@@ -55,6 +55,8 @@ public:
     int getNumberOfPages() const { return int(pages.size()); }
     // The page format: the paper with the whole sheet imageable.
     Paper getPageFormat(int pageIndex) const;
+    // What draws a page: the printer itself, for every page.
+    EditorPanePrinter* getPrintable(int) { return this; }
     PagePanel* page(int index) const { return pages.value(index); }
     const QTextDocument* document() const { return sourcePane; }
     const Paper& getPaper() const { return paper; }

@@ -31,7 +31,7 @@ Pagination::Pagination(const QTextDocument* document, int pageWidth, int width, 
     : m_document(document), m_pageWidth(pageWidth), m_width(width), m_height(height) {
     const QSizeF size = document->size();
     m_documentHeight = int(size.height());
-    m_root = QRect(0, 0, int(size.width()), m_documentHeight);
+    m_rootView = QRect(0, 0, int(size.width()), m_documentHeight);
     gather(document->rootFrame());
     m_lines.sort();
 }
@@ -177,10 +177,10 @@ void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
     table.all->crossing(edge, out);
 }
 
-std::optional<Pagination::Leaf> Pagination::leafAt(const QPoint& point) const {
+std::optional<Pagination::Leaf> Pagination::getLeafViewAtPoint(const QPoint& point) const {
     // The hit test always answers with some position, even far outside the
     // text, so the laid-out area is checked first.
-    if (!m_root.contains(point))
+    if (!m_rootView.contains(point))
         return std::nullopt;
     QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     const int position = layout->hitTest(point, Qt::FuzzyHit);
@@ -192,13 +192,18 @@ std::optional<Pagination::Leaf> Pagination::leafAt(const QPoint& point) const {
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     if (!line.isValid())
         return std::nullopt;
-    const QPointF blockOrigin = layout->blockBoundingRect(block).topLeft();
+    return getAllocation(block, line);
+}
+
+Pagination::Leaf Pagination::getAllocation(const QTextBlock& block, const QTextLine& line) {
+    const QPointF blockOrigin =
+        block.document()->documentLayout()->blockBoundingRect(block).topLeft();
     return leaf(line.rect().translated(blockOrigin));
 }
 
 std::optional<QList<Pagination::Leaf>> Pagination::crossingLines(int edge, int xLimit) const {
     // Probes outside the laid-out area find nothing.
-    xLimit = std::min(xLimit, m_root.width());
+    xLimit = std::min(xLimit, m_rootView.width());
     if (edge < 0 || edge >= m_documentHeight || xLimit <= 1)
         return QList<Leaf>();
     // Only a line that the edge runs through can move a page end or be cut:
@@ -218,7 +223,7 @@ std::optional<QList<Pagination::Leaf>> Pagination::crossingLines(int edge, int x
         const int right = std::min(xLimit - 1, r.x() + r.width() - 1);
         bool confirmed = false;
         for (const int x : {r.x() + 1, r.x(), r.x() + r.width() / 2, right}) {
-            if (x >= left && x <= right && leafAt(QPoint(x, edge)) == line) {
+            if (x >= left && x <= right && getLeafViewAtPoint(QPoint(x, edge)) == line) {
                 confirmed = true;
                 break;
             }
@@ -303,7 +308,7 @@ int Pagination::referenceEndPageY(int start) const {
     const int desired = start + m_height;
     int cur = desired;
     for (int x = 1; x < m_pageWidth; ++x) {
-        const std::optional<Leaf> line = leafAt(QPoint(x, cur));
+        const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, cur));
         if (!line)
             continue;
         const QRect& r = line->rect;
@@ -317,7 +322,7 @@ QList<Pagination::Leaf> Pagination::referenceCrossing(int edge, int width) const
     QList<Leaf> crossing;
     QRect last(0, 0, 0, 0);
     for (int x = 1; x < width; ++x) {
-        const std::optional<Leaf> line = leafAt(QPoint(x, edge));
+        const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, edge));
         if (!line)
             continue;
         const QRect& r = line->rect;

@@ -10,6 +10,7 @@
 class QTextBlock;
 class QTextDocument;
 class QTextFrame;
+class QTextLine;
 class QTextTable;
 
 namespace brevoria {
@@ -47,13 +48,14 @@ public:
     Pagination(const QTextDocument* document, int pageWidth, int width, int height);
 
     int documentHeight() const { return m_documentHeight; }
-    // The document's laid-out area; points outside it hold no line.
-    QRect rootAllocation() const { return m_root; }
+    // The root view by its allocation, as Qt's layout has no view objects:
+    // the document's laid-out area; points outside it hold no line.
+    QRect rootView() const { return m_rootView; }
 
-    // A text line in document coordinates: its rectangle truncated once to
-    // whole points, which the page ends and the crossing tests use; the
-    // whole points that cover it, which a page cuts out; and its exact
-    // rectangle.
+    // A leaf view, which in Qt's layout is a text line, in document
+    // coordinates: its rectangle truncated once to whole points, which the
+    // page ends and the crossing tests use; the whole points that cover it,
+    // which a page cuts out; and its exact rectangle.
     struct Leaf {
         QRect rect;
         QRect cover;
@@ -62,8 +64,11 @@ public:
     };
 
     // The line that the position nearest to the point lies on; none for a
-    // point outside the laid-out area.
-    std::optional<Leaf> leafAt(const QPoint& point) const;
+    // point outside the root view.
+    std::optional<Leaf> getLeafViewAtPoint(const QPoint& point) const;
+    // A line's allocation: with no view tree to walk up, its block's place
+    // in the document plus the line's place in the block.
+    static Leaf getAllocation(const QTextBlock& block, const QTextLine& line);
     // The y at which the page that begins at start ends.
     int getEndPageY(int start) const;
     // The page's printable area less every line crossing its top or bottom.
@@ -98,7 +103,7 @@ private:
     void gather(const QTextFrame* frame);
     // Lines crossing the edge or a point above or below it, unconfirmed.
     void linesNear(int edge, QList<Leaf>& out) const;
-    // The block's lines as leafAt gives them.
+    // The block's lines as getAllocation gives them.
     void appendLines(const QTextBlock& block, QList<Leaf>& out) const;
     bool spansRows(const Table& table, int row) const;
     void gatherAll(Table& table) const;
@@ -125,7 +130,7 @@ private:
     int m_width;
     int m_height;
     int m_documentHeight;
-    QRect m_root;
+    QRect m_rootView;
     // Lines outside tables.
     Lines m_lines;
     // Tables outside tables (one inside a cell belongs to that cell's lines).

@@ -170,6 +170,7 @@ private slots:
     void noSliverOfACutLineAt300Dpi();
     void captionsAndLabels();
     void noSuchPage();
+    void leafViewAtAPoint();
     void sourceChangesDoNotReachThePages();
     void sameAsThePerXScan_data();
     void sameAsThePerXScan();
@@ -536,6 +537,31 @@ void tst_pagination::noSuchPage() {
     image.fill(Qt::gray);
     QCOMPARE(p.printer.print(painter, n), EditorPanePrinter::NO_SUCH_PAGE);
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::gray));
+    // Every page is drawn by the printer itself.
+    QCOMPARE(p.printer.getPrintable(0), &p.printer);
+    QCOMPARE(p.printer.getPrintable(n), &p.printer);
+}
+
+void tst_pagination::leafViewAtAPoint() {
+    const auto document = laidOut(paragraphs(5));
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, 100);
+    const QList<QRect> lines = lineRects(*document, true);
+    QCOMPARE(lines.size(), 5);
+    QTextBlock block = document->begin();
+    for (const QRect& line : lines) {
+        const std::optional<Pagination::Leaf> leaf = pagination.getLeafViewAtPoint(line.center());
+        QVERIFY(leaf);
+        QCOMPARE(leaf->rect, line);
+        QCOMPARE(Pagination::getAllocation(block, block.layout()->lineAt(0)).rect, line);
+        block = block.next();
+    }
+    // Nothing outside the root view: left of it, right of the printable
+    // width and below the document.
+    const int y = lines.first().center().y();
+    QVERIFY(!pagination.getLeafViewAtPoint(QPoint(-1, y)));
+    QVERIFY(!pagination.getLeafViewAtPoint(QPoint(kWidth + 5, y)));
+    QVERIFY(!pagination.getLeafViewAtPoint(QPoint(10, pagination.documentHeight() + 5)));
+    QVERIFY(pagination.rootView().contains(QPoint(10, y)));
 }
 
 void tst_pagination::sourceChangesDoNotReachThePages() {
