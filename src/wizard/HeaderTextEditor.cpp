@@ -255,6 +255,14 @@ void HeaderTextEditor::dropInlineStyleOfSelection() {
     const QTextCursor caret = tbInvoiceFrom->textCursor();
     const int start = caret.selectionStart();
     const int end = caret.selectionEnd();
+    // Found first, changed after: a run that loses its element can join its
+    // neighbour, which ends the iteration over the block's old runs.
+    struct Change {
+        int from;
+        int to;
+        QTextCharFormat format;
+    };
+    QList<Change> changes;
     for (QTextBlock block = tbInvoiceFrom->document()->findBlock(start);
          block.isValid() && block.position() < end; block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -267,11 +275,14 @@ void HeaderTextEditor::dropInlineStyleOfSelection() {
             if (from >= to)
                 continue;
             format.clearProperty(PreWrapHTMLEditorKit::InlineStyle);
-            QTextCursor range(tbInvoiceFrom->document());
-            range.setPosition(from);
-            range.setPosition(to, QTextCursor::KeepAnchor);
-            range.setCharFormat(format);
+            changes.append({from, to, format});
         }
+    for (const Change& change : changes) {
+        QTextCursor range(tbInvoiceFrom->document());
+        range.setPosition(change.from);
+        range.setPosition(change.to, QTextCursor::KeepAnchor);
+        range.setCharFormat(change.format);
+    }
 }
 
 bool HeaderTextEditor::enterPressed() {

@@ -81,6 +81,7 @@ private slots:
     void fontStepOverMixedSelection();
     void swatchColoursTheSelection_data();
     void swatchColoursTheSelection();
+    void swatchOverSwatchRunsOfBothEditors();
     void swatchWithoutSelection_data();
     void swatchWithoutSelection();
     void twoGreySwatchesApplyTheSameColour();
@@ -261,6 +262,25 @@ void TestHeaderTextEditor::swatchColoursTheSelection() {
     }
     QCOMPARE(b.at(0), outside);
     QCOMPARE(b.editor->storedText(), stored);
+}
+
+// Runs coloured by the wizard's swatches (with their inline element) beside
+// runs of the same colour from the options dialog: once the element goes,
+// neighbours with equal formats join while the colour is being set.
+void TestHeaderTextEditor::swatchOverSwatchRunsOfBothEditors() {
+    Block b(true);
+    const QString wizardRun =
+        QStringLiteral("<font color=\"#002c92\"><span style=\"color:#002C92\">%1</span></font>");
+    const QString dialogRun = QStringLiteral("<font color=\"#002c92\">%1</font>");
+    b.editor->setHtml(wizardRun.arg("ab") + dialogRun.arg("cd") + wizardRun.arg("ef") +
+                      dialogRun.arg("gh"));
+    b.select(0, 8);
+    b.clickSwatch("lblColor26");
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(b.at(i).foreground().color(), QColor(0x00, 0x2c, 0x92));
+        QVERIFY(!b.at(i).hasProperty(PreWrapHTMLEditorKit::InlineStyle));
+    }
+    QCOMPARE(b.editor->storedText(), QStringLiteral("    <font color=\"#002c92\">abcdefgh</font>"));
 }
 
 void TestHeaderTextEditor::swatchWithoutSelection_data() {
