@@ -76,6 +76,11 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+void fieldColour(QWidget* field) {
+    WidgetColor::set(field, QPalette::Text, kFieldText);
+    WidgetColor::set(field, QPalette::ButtonText, kFieldText);
+}
+
 QString zero() {
     return func::twoDecimals(0.0);
 }
@@ -95,6 +100,62 @@ frmAddInvoice::frmAddInvoice(QWidget* owner, bool modal) : DialogBase(owner, mod
 }
 
 void frmAddInvoice::initComponents() {
+    buildBody();
+    buildLineEditor();
+    buildDocumentTotals();
+    buildLineTotals();
+    buildBodyButtons();
+
+    // Tab order follows the layout; the explicit links override it where
+    // several controls share one next control.
+    setTabOrder(tbNo, tbDate);
+    setTabOrder(tbDate, tbDate2);
+    setTabOrder(tbDate2, cbCustomer);
+    setTabOrder(cbCustomer, cbPMethod);
+    setTabOrder(cbPMethod, cbSignature);
+    setTabOrder(cbSignature, tbNoS);
+    setTabOrder(tbNoS, tbProductCode);
+    setTabOrder(tbProductCode, cbProducts);
+    setTabOrder(cbProducts, tbQuant);
+    setTabOrder(tbQuant, tbNetPrice);
+    setTabOrder(tbNetPrice, tbDiscP);
+    setTabOrder(tbDiscP, btnAddS);
+    setTabOrder(btnAddS, btnCancelS);
+    setTabOrder(btnCancelS, tbl);
+    setTabOrder(tbl, btnCancelS1);
+    setTabOrder(btnCancelS1, btnOK);
+    setTabOrder(btnOK, btnCancel);
+    FocusKeys::setNext(tbNo, tbDate);
+    FocusKeys::setNext(tbDate, tbDate2);
+    FocusKeys::setNext(tbDate2, cbCustomer);
+    FocusKeys::setNext(cbCustomer, cbPMethod);
+    FocusKeys::setNext(cbPMethod, tbNoS);
+    FocusKeys::setNext(cbSignature, tbNoS);
+    FocusKeys::setNext(cbProducts, tbNoS);
+    FocusKeys::setNext(tbDiscP, btnAddS);
+
+    for (QComboBox* list : {cbCustomer, cbPMethod, cbSignature})
+        list->installEventFilter(this);
+
+    connect(btnDate, &QPushButton::clicked, this, [this] { btnDateActionPerformed(); });
+    connect(btnDateEx, &QPushButton::clicked, this, [this] { btnDateExActionPerformed(); });
+    connect(btnRasiri, &QPushButton::clicked, this, [this] { btnRasiriActionPerformed(); });
+    connect(btnSkupi, &QPushButton::clicked, this, [this] { btnSkupiActionPerformed(); });
+    connect(cbProducts, &QComboBox::activated, this, [this] { cbProductsActionPerformed(); });
+    connect(btnAddS, &QPushButton::clicked, this, [this] { btnAddSActionPerformed(); });
+    connect(btnCancelS, &QPushButton::clicked, this, [this] { btnCancelSActionPerformed(); });
+    connect(btnCancelS1, &QPushButton::clicked, this, [this] { btnCancelS1ActionPerformed(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKActionPerformed(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelActionPerformed(); });
+
+    evenCaptions();
+    clearDefaultButtons();
+    resize(1025, 553);
+}
+
+// The body: header band and title, the document's header fields and the
+// line editor's panel.
+void frmAddInvoice::buildBody() {
     pnl = place(new ColorPanel(this), "pnl", {0, 0, 1025, 553});
     pnl->setColors(kBodyStops);
 
@@ -110,10 +171,6 @@ void frmAddInvoice::initComponents() {
         QLabel* label = caption(pnl, name, text, bounds);
         WidgetColor::set(label, QPalette::WindowText, kCaption);
         return label;
-    };
-    const auto fieldColour = [](QWidget* field) {
-        WidgetColor::set(field, QPalette::Text, kFieldText);
-        WidgetColor::set(field, QPalette::ButtonText, kFieldText);
     };
     const auto dateButton = [&](const char* name, const QRect& bounds) {
         auto* button = place(new MyCoolorButton(QStringLiteral("-"), pnl), name, bounds);
@@ -142,14 +199,17 @@ void frmAddInvoice::initComponents() {
     cbSignature = place(new QComboBox(pnl), "cbSignature", {540, 100, 180, 20});
     fieldColour(cbSignature);
 
-    // The line editor.
     colorPanel3 = place(new ColorPanel(pnl), "colorPanel3", {10, 125, 970, 390});
     colorPanel3->setColors(PlatformColors::white);
     auto* edge = place(new QFrame(colorPanel3), "colorPanel3Border", {0, 0, 970, 390});
     edge->setFrameStyle(QFrame::Box | QFrame::Plain);
     edge->setLineWidth(1);
     WidgetColor::set(edge, QPalette::WindowText, kCaption);
+}
 
+// The line editor's controls, the grid and the frames of the two totals
+// panels, in the line editor's panel.
+void frmAddInvoice::buildLineEditor() {
     const auto lineCaption = [&](const char* name, const QString& text, const QRect& bounds) {
         QLabel* label = caption(colorPanel3, name, text, bounds);
         WidgetColor::set(label, QPalette::WindowText, kFieldText);
@@ -239,19 +299,13 @@ void frmAddInvoice::initComponents() {
         WidgetColor::set(frame, QPalette::WindowText, kPanelEdge);
         return frame;
     };
-    const auto band = [&](QWidget* parent, const char* name, const QString& text,
-                          const QRect& bounds) {
-        auto* label = place(new QLabel(text, parent), name, bounds);
-        label->setFont(tahoma(14, false));
-        label->setAlignment(Qt::AlignCenter);
-        WidgetColor::setBackground(label, kTotalsBand);
-        WidgetColor::set(label, QPalette::WindowText, PlatformColors::white);
-        return label;
-    };
-
-    // The document's totals.
     pnlInfo1 = infoPanel("pnlInfo1", {720, 230, 240, 130});
-    band(pnlInfo1, "jLabel20", QStringLiteral("INVOICE TOTAL:"), {3, 3, 234, 31});
+    pnlInfo2 = infoPanel("pnlInfo2", {720, 70, 240, 160});
+}
+
+// The document's totals, in their frame at absolute bounds.
+void frmAddInvoice::buildDocumentTotals() {
+    totalsBand(pnlInfo1, "jLabel20", QStringLiteral("INVOICE TOTAL:"));
     const auto totalsLabel = [&](const char* name, const QString& text, const QRect& bounds) {
         auto* label = place(new QLabel(text, pnlInfo1), name, bounds);
         label->setFont(tahoma(14, false));
@@ -264,11 +318,13 @@ void frmAddInvoice::initComponents() {
     lblSUMNet = totalsLabel("lblSUMNet", zero(), {100, 40, 100, 20});
     lblSUMTax = totalsLabel("lblSUMTax", zero(), {100, 70, 100, 20});
     lblSumTotal = totalsLabel("lblSumTotal", zero(), {100, 100, 100, 20});
+}
 
-    // The edited line's amounts: rows 1-2 and 3-4 touch, a small gap
-    // after the band and between the pairs.
-    pnlInfo2 = infoPanel("pnlInfo2", {720, 70, 240, 160});
-    band(pnlInfo2, "jLabel31", QStringLiteral("ITEM TOTAL:"), {3, 3, 234, 31});
+// The edited line's amounts, in rows under their band.
+void frmAddInvoice::buildLineTotals() {
+    // Rows 1-2 and 3-4 touch, a small gap after the band and between the
+    // pairs.
+    totalsBand(pnlInfo2, "jLabel31", QStringLiteral("ITEM TOTAL:"));
     const auto lineTotal = [&](const char* titleName, const QString& title, const char* valueName,
                                int y, int pixels) {
         for (QLabel* label : {place(new QLabel(title, pnlInfo2), titleName, {10, y, 100, 20}),
@@ -285,7 +341,12 @@ void frmAddInvoice::initComponents() {
         lineTotal("jLabel21", QStringLiteral("Net SUBTOTAL:"), "lblNetSubTotal", 86, 12);
     lblTaxTotal = lineTotal("jLabel24", QStringLiteral("VAT total:"), "lblTaxTotal", 106, 12);
     lblSubTotal = lineTotal("jLabel19", QStringLiteral("TOTAL:"), "lblSubTotal", 132, 14);
+}
 
+// The body's last rows (">>", "<<", OK, CANCEL), made after the line
+// editor's controls so that ">>" and "<<" keep their place in the focus
+// chain behind them.
+void frmAddInvoice::buildBodyButtons() {
     btnRasiri = place(new QPushButton(QStringLiteral(">>"), pnl), "btnRasiri", {990, 250, 30, 20});
     btnSkupi = place(new QPushButton(QStringLiteral("<<"), pnl), "btnSkupi", {990, 280, 30, 20});
     for (QPushButton* button : {btnRasiri, btnSkupi})
@@ -297,52 +358,15 @@ void frmAddInvoice::initComponents() {
     for (jtButton* button : {btnOK, btnCancel})
         button->setColors(ButtonColors::reversedRollOver(
             ProgramColors::dayTop, ProgramColors::dayBottom, PlatformColors::white));
+}
 
-    // Tab order follows the layout; the explicit links override it where
-    // several controls share one next control.
-    setTabOrder(tbNo, tbDate);
-    setTabOrder(tbDate, tbDate2);
-    setTabOrder(tbDate2, cbCustomer);
-    setTabOrder(cbCustomer, cbPMethod);
-    setTabOrder(cbPMethod, cbSignature);
-    setTabOrder(cbSignature, tbNoS);
-    setTabOrder(tbNoS, tbProductCode);
-    setTabOrder(tbProductCode, cbProducts);
-    setTabOrder(cbProducts, tbQuant);
-    setTabOrder(tbQuant, tbNetPrice);
-    setTabOrder(tbNetPrice, tbDiscP);
-    setTabOrder(tbDiscP, btnAddS);
-    setTabOrder(btnAddS, btnCancelS);
-    setTabOrder(btnCancelS, tbl);
-    setTabOrder(tbl, btnCancelS1);
-    setTabOrder(btnCancelS1, btnOK);
-    setTabOrder(btnOK, btnCancel);
-    FocusKeys::setNext(tbNo, tbDate);
-    FocusKeys::setNext(tbDate, tbDate2);
-    FocusKeys::setNext(tbDate2, cbCustomer);
-    FocusKeys::setNext(cbCustomer, cbPMethod);
-    FocusKeys::setNext(cbPMethod, tbNoS);
-    FocusKeys::setNext(cbSignature, tbNoS);
-    FocusKeys::setNext(cbProducts, tbNoS);
-    FocusKeys::setNext(tbDiscP, btnAddS);
-
-    for (QComboBox* list : {cbCustomer, cbPMethod, cbSignature})
-        list->installEventFilter(this);
-
-    connect(btnDate, &QPushButton::clicked, this, [this] { btnDateActionPerformed(); });
-    connect(btnDateEx, &QPushButton::clicked, this, [this] { btnDateExActionPerformed(); });
-    connect(btnRasiri, &QPushButton::clicked, this, [this] { btnRasiriActionPerformed(); });
-    connect(btnSkupi, &QPushButton::clicked, this, [this] { btnSkupiActionPerformed(); });
-    connect(cbProducts, &QComboBox::activated, this, [this] { cbProductsActionPerformed(); });
-    connect(btnAddS, &QPushButton::clicked, this, [this] { btnAddSActionPerformed(); });
-    connect(btnCancelS, &QPushButton::clicked, this, [this] { btnCancelSActionPerformed(); });
-    connect(btnCancelS1, &QPushButton::clicked, this, [this] { btnCancelS1ActionPerformed(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKActionPerformed(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelActionPerformed(); });
-
-    evenCaptions();
-    clearDefaultButtons();
-    resize(1025, 553);
+QLabel* frmAddInvoice::totalsBand(QWidget* parent, const char* name, const QString& text) {
+    auto* label = place(new QLabel(text, parent), name, {3, 3, 234, 31});
+    label->setFont(tahoma(14, false));
+    label->setAlignment(Qt::AlignCenter);
+    WidgetColor::setBackground(label, kTotalsBand);
+    WidgetColor::set(label, QPalette::WindowText, PlatformColors::white);
+    return label;
 }
 
 void frmAddInvoice::resizeEvent(QResizeEvent* event) {

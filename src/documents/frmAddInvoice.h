@@ -63,6 +63,13 @@ protected:
 
 private:
     void initComponents();
+    void buildBody();
+    void buildLineEditor();
+    void buildDocumentTotals();
+    void buildLineTotals();
+    void buildBodyButtons();
+    // The coloured title band across the top of a totals panel.
+    static QLabel* totalsBand(QWidget* parent, const char* name, const QString& text);
     void SetMyTheme();
     void LoadData();
     void loadChoices();
