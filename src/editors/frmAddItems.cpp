@@ -58,6 +58,23 @@ std::optional<QString> frmAddItems::netFromGross(const QString& grossText, const
 }
 
 void frmAddItems::initComponents() {
+    buildBody();
+    buildRows();
+    placeRows();
+
+    setTabOrder(tbCode, tbName);
+    setTabOrder(tbName, tbNetPrice);
+    setTabOrder(tbNetPrice, tbTax);
+    setTabOrder(tbTax, tbGrossPrice);
+    setTabOrder(tbGrossPrice, tbCurrency);
+    setTabOrder(tbCurrency, btnOK);
+    setTabOrder(btnOK, btnCancel);
+
+    resize(pnl->size());
+}
+
+// The body panel and its header band.
+void frmAddItems::buildBody() {
     // A plain body with a thin line edge.
     auto* body = new QFrame(this);
     body->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -79,7 +96,10 @@ void frmAddItems::initComponents() {
     headerPalette.setColor(QPalette::Window, QColor(33, 47, 61));
     headerPalette.setColor(QPalette::WindowText, QColor(255, 255, 255));
     lblHeader->setPalette(headerPalette);
+}
 
+// The captions and controls of the rows, top to bottom, and the buttons.
+void frmAddItems::buildRows() {
     const QColor captionColor(204, 204, 204);
     const auto captionLabel = [&](const char* name, const QString& text) {
         QLabel* label = caption(pnl, name, text, {});
@@ -142,10 +162,12 @@ void frmAddItems::initComponents() {
     }
     connect(btnOK, &QPushButton::clicked, this, &frmAddItems::btnOKActionPerformed);
     connect(btnCancel, &QPushButton::clicked, this, &frmAddItems::btnCancelActionPerformed);
+}
 
-    // Geometry: a caption column as wide as the widest caption (at least
-    // 94), then the field column, whose width the price group, the hint and
-    // 96 pixels of room set.
+// The rows' geometry: a caption column as wide as the widest caption (at
+// least 94), then the field column, whose width the price group, the hint
+// and 96 pixels of room set.
+void frmAddItems::placeRows() {
     int captionWidth = 94;
     for (QLabel* label : {jLabel6, jLabel7, jLabel8, jLabel9, jLabel10, jLabel11, jLabel5})
         captionWidth = std::max(captionWidth, label->sizeHint().width());
@@ -175,16 +197,6 @@ void frmAddItems::initComponents() {
     btnCancel->setGeometry(width - 45 - 86, y, 86, 23);
     btnOK->setGeometry(width - 45 - 86 - kGap - 86, y, 86, 23);
     pnl->setGeometry(0, 0, width, y + 23 + 23);
-
-    setTabOrder(tbCode, tbName);
-    setTabOrder(tbName, tbNetPrice);
-    setTabOrder(tbNetPrice, tbTax);
-    setTabOrder(tbTax, tbGrossPrice);
-    setTabOrder(tbGrossPrice, tbCurrency);
-    setTabOrder(tbCurrency, btnOK);
-    setTabOrder(btnOK, btnCancel);
-
-    resize(pnl->size());
 }
 
 void frmAddItems::SetMyTheme() {

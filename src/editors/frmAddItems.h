@@ -46,6 +46,9 @@ private slots:
 
 private:
     void initComponents();
+    void buildBody();
+    void buildRows();
+    void placeRows();
     void tbNetPriceKeyReleased();
     void tbTaxKeyReleased();
     void tbGrossPriceKeyReleased();
