@@ -37,6 +37,14 @@ NewJFrame::NewJFrame() {
 }
 
 void NewJFrame::initComponents() {
+    buildBands();
+    stackBody(buildMiddleRow());
+    buildMenus();
+    adjustSize();
+}
+
+// The content panel and its two top bands with their labels.
+void NewJFrame::buildBands() {
     pnl = new QWidget(this);
     QPalette background = pnl->palette();
     background.setColor(QPalette::Window, QColor(102, 102, 102));
@@ -69,7 +77,11 @@ void NewJFrame::initComponents() {
     second->setContentsMargins(185, kMargin, kMargin, 0);
     second->addWidget(lblCaption);
     second->addStretch(1);
+}
 
+// The middle row: the section list, then a column with the combo box and
+// the grid, then a margin that takes any extra width.
+QBoxLayout* NewJFrame::buildMiddleRow() {
     menuModel = new QStringListModel({QStringLiteral("Invoices"), QStringLiteral("Customers"),
                                       QStringLiteral("Products"), QStringLiteral("Tax"),
                                       QStringLiteral("Payment methods")},
@@ -106,7 +118,6 @@ void NewJFrame::initComponents() {
     jScrollPane2->setWidget(jtGrid1);
     jScrollPane2->setFixedSize(242, 156);
 
-    // Middle row: the list, then a column with the combo box and the grid.
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -128,7 +139,11 @@ void NewJFrame::initComponents() {
     middle->addWidget(jScrollPane1);
     middle->addLayout(column);
     middle->addSpacerItem(new QSpacerItem(215, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    return middle;
+}
 
+// The bottom band, and the bands and the middle row stacked in the content.
+void NewJFrame::stackBody(QBoxLayout* middle) {
     colorPanel3 = new ColorPanel(pnl);
     stops(colorPanel3, QColor(0, 99, 199), QColor(0, 33, 194), QColor(0, 99, 199));
     colorPanel3->setFixedHeight(14);
@@ -141,8 +156,10 @@ void NewJFrame::initComponents() {
     layout->addLayout(middle, 1);
     layout->addSpacing(kSmallGap);
     layout->addWidget(colorPanel3);
+}
 
-    // Menus whose items do nothing.
+// Menus whose items do nothing.
+void NewJFrame::buildMenus() {
     jMenuBar1 = menuBar();
     jMenuBar1->setObjectName(QStringLiteral("jMenuBar1"));
     QPalette barColours = jMenuBar1->palette();
@@ -168,7 +185,6 @@ void NewJFrame::initComponents() {
     jMenu4 = menuNamed("jMenu4", "Help");
     jMenuItem5 = itemNamed(jMenu4, "jMenuItem5", "Help");
     jMenuItem6 = itemNamed(jMenu4, "jMenuItem6", "About");
-    adjustSize();
 }
 
 } // namespace brevoria

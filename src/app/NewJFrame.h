@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QListView;
 class QMenu;
@@ -30,6 +31,10 @@ public:
 
 private:
     void initComponents();
+    void buildBands();
+    QBoxLayout* buildMiddleRow();
+    void stackBody(QBoxLayout* middle);
+    void buildMenus();
     // Selection changes and the list joining a shown window: nothing to do.
     void menuValueChanged() {}
     void menuAncestorAdded() {}
