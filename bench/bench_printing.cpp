@@ -173,7 +173,8 @@ void BM_OpenPreview(benchmark::State& state) {
         qint64 longest = clock.elapsed();
         while (!watch.firstPagePainted) {
             const qint64 before = clock.elapsed();
-            QCoreApplication::processEvents();
+            // Waiting for events, as the program's loop does: it goes idle.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             longest = std::max(longest, clock.elapsed() - before);
         }
         const qint64 shown = clock.elapsed();

@@ -13,6 +13,7 @@
 #include "printing/PageSetupPanel.h"
 #include "printing/Paper.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -168,28 +169,37 @@ PR* PR::open(const QString& html) {
     WindowPlacement::centreOnScreen(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A long document takes seconds to parse and lay out: the window shows
-    // first, and the work starts once it has been painted.
+    // first, and each step of the work waits until the event loop has
+    // nothing else to do, so the window is painted and answers in between.
     window->m_html = html;
     window->showMaximized();
-    if (QWindow* handle = window->windowHandle()) {
-        handle->installEventFilter(window);
-        if (handle->isExposed()) {
-            window->m_stepsStarted = true;
-            QMetaObject::invokeMethod(window, &PR::parseStep, Qt::QueuedConnection);
-        }
-    } else {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, window, &PR::idle);
+    else
         window->finishPages();
-    }
     return window;
 }
 
-bool PR::eventFilter(QObject* watched, QEvent* event) {
-    // The expose paints the window; a queued step runs after that.
-    if (event->type() == QEvent::Expose && m_html && !m_stepsStarted && watched == windowHandle()) {
-        m_stepsStarted = true;
-        QMetaObject::invokeMethod(this, &PR::parseStep, Qt::QueuedConnection);
+void PR::idle() {
+    // Not before the window has been shown on the screen and painted.
+    if (m_stepQueued || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    if (!m_html && !m_view) {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &PR::idle);
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    m_stepQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stepQueued = false;
+            if (m_html)
+                parseStep();
+            else
+                pagesStep();
+        },
+        Qt::QueuedConnection);
 }
 
 void PR::parseStep() {
@@ -197,7 +207,6 @@ void PR::parseStep() {
         return;
     m_view = std::make_unique<HtmlView>(*m_html);
     m_html.reset();
-    QMetaObject::invokeMethod(this, &PR::pagesStep, Qt::QueuedConnection);
 }
 
 void PR::pagesStep() {

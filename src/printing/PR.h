@@ -48,21 +48,20 @@ public:
     // The margins handed to the preview; their bottom reads 55 afterwards.
     PageMargins margins;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void initComponents();
     // The preview placed in the window: of a copy of the view, or of the
     // parsed text itself.
     void addPreview(const QTextDocument* view, std::unique_ptr<QTextDocument> parsed);
+    // Queues the next step when the event loop is about to wait.
+    void idle();
     void parseStep();
     void pagesStep();
 
     // The text open() has yet to parse, then the parsed text to lay out.
     std::optional<QString> m_html;
     std::unique_ptr<QTextDocument> m_view;
-    bool m_stepsStarted = false;
+    bool m_stepQueued = false;
 };
 
 } // namespace brevoria

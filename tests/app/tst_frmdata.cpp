@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "RunEventLoop.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
@@ -115,7 +116,7 @@ QList<PR*> previews() {
 int previewsShowing(const QString& text) {
     int count = 0;
     for (PR* pr : previews())
-        if (QTest::qWaitFor([pr] { return pr->pnlPreview != nullptr; }))
+        if (test::runEventLoopUntil([pr] { return pr->pnlPreview != nullptr; }))
             count += pr->pnlPreview->document()->toPlainText().contains(text) ? 1 : 0;
     return count;
 }

@@ -1,3 +1,4 @@
+#include "RunEventLoop.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -43,7 +44,7 @@ void tst_cupsprint::previewPrintsOnTheDefaultPrinter() {
     const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
     PR* window = PR::open(Invoice3::html(1, 1));
     // The pages follow the window through the event loop.
-    QTRY_VERIFY(window->pnlPreview);
+    QVERIFY(test::runEventLoopUntil([window] { return window->pnlPreview != nullptr; }));
     const int pages = window->pnlPreview->getNumberOfPages();
     QVERIFY(pages >= 2);
     QTest::mouseClick(window->btnPrint, Qt::LeftButton);

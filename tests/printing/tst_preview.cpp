@@ -1,3 +1,4 @@
+#include "RunEventLoop.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "controls/jtButton.h"
@@ -157,10 +158,10 @@ void tst_preview::windowShowsBeforeItsPages() {
     qApp->installEventFilter(&watch);
     QPointer<PR> window = PR::open(longDocument(300));
     watch.window = window;
-    QTRY_VERIFY(watch.painted);
+    QVERIFY(test::runEventLoopUntil([&] { return watch.painted; }));
     qApp->removeEventFilter(&watch);
     QVERIFY(!watch.withPages);
-    QTRY_VERIFY(window->pnlPreview);
+    QVERIFY(test::runEventLoopUntil([&] { return window->pnlPreview != nullptr; }));
     QVERIFY(window->pnlPreview->getNumberOfPages() >= 6);
     window->close();
     QTRY_VERIFY(!window);
