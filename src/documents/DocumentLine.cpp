@@ -27,14 +27,6 @@ DocumentLine::Amounts DocumentLine::compute(const QString& quantity, const QStri
     return compute(q, p, d, t);
 }
 
-QString DocumentLine::plainNumber(double value) {
-    return func::plainNumber(value);
-}
-
-QString DocumentLine::fieldText(const QString& stored) {
-    return func::storedNumberText(stored);
-}
-
 const QStringList& DocumentLine::columns() {
     static const QStringList names = {
         QStringLiteral("IDZ"),      QStringLiteral("No"),       QStringLiteral("IDProduct"),

@@ -50,11 +50,6 @@ public:
     static Amounts compute(const QString& quantity, const QString& price,
                            const QString& discountPercent, const QString& taxPercent);
 
-    // A number as stored in a line: func::plainNumber (22.5, 100.0, 1.0).
-    static QString plainNumber(double value);
-    // A stored number as a field shows it: func::storedNumberText.
-    static QString fieldText(const QString& stored);
-
     // The text of cell index of a grid row ("" past its end). A cell that
     // holds a text is read in place, not copied: saves and sums read every
     // cell of thousands of lines; any other cell is converted into spare.

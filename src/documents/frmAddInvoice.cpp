@@ -677,8 +677,8 @@ void frmAddInvoice::cbProductsActionPerformed() {
             {id});
     };
     tbProductCode->setText(read(QStringLiteral("Code")));
-    tbNetPrice->setText(DocumentLine::fieldText(read(QStringLiteral("NetPrice"))));
-    lblTax->setText(DocumentLine::fieldText(read(QStringLiteral("Tax"))));
+    tbNetPrice->setText(func::storedNumberText(read(QStringLiteral("NetPrice"))));
+    lblTax->setText(func::storedNumberText(read(QStringLiteral("Tax"))));
     // The labels show the picked product's amounts at once, not the last line's.
     Preracun();
 }
@@ -696,8 +696,8 @@ void frmAddInvoice::LoadProductLabels(int id) {
             column, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Items WHERE ID = ?"),
             {idText});
     };
-    tbNetPrice->setText(DocumentLine::fieldText(read(QStringLiteral("NetPrice"))));
-    lblTax->setText(DocumentLine::fieldText(read(QStringLiteral("Tax"))));
+    tbNetPrice->setText(func::storedNumberText(read(QStringLiteral("NetPrice"))));
+    lblTax->setText(func::storedNumberText(read(QStringLiteral("Tax"))));
     if (cbProducts->count() > 1) {
         const int found = cbProducts->findData(idText);
         selectProduct(found > 0 ? found : 0);

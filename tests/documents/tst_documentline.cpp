@@ -133,7 +133,7 @@ void tst_documentline::plainNumber() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QLocale::setDefault(deDE); // never the user's separators
-    QCOMPARE(DocumentLine::plainNumber(value), text);
+    QCOMPARE(func::plainNumber(value), text);
     if (std::isfinite(value))
         QCOMPARE(QLocale::c().toDouble(text), value);
 }
@@ -168,7 +168,7 @@ void tst_documentline::fieldTextReadsBack() {
     QFETCH(QString, shown);
     QFETCH(double, value);
     QLocale::setDefault(locale);
-    QCOMPARE(DocumentLine::fieldText(stored), shown);
+    QCOMPARE(func::storedNumberText(stored), shown);
     QCOMPARE(func::StrinToDouble(shown), value);
 }
 
