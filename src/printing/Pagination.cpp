@@ -238,7 +238,7 @@ int Pagination::getEndPageY(int start) const {
     const int desired = start + m_height;
     const std::optional<QList<Leaf>> crossing = crossingLines(desired, m_pageWidth);
     if (!crossing)
-        return referenceEndPageY(start);
+        return scanEndPageY(start);
     // The scan moves its probe up to each counted line's top; every line it
     // could meet there crosses the desired line too, so the end is the
     // highest top among them.
@@ -251,9 +251,9 @@ int Pagination::getEndPageY(int start) const {
     return cur;
 }
 
-QList<Pagination::Leaf> Pagination::fastCrossing(int edge, int width) const {
-    const std::optional<QList<Leaf>> crossing = crossingLines(edge, width);
-    return crossing ? *crossing : referenceCrossing(edge, width);
+QList<Pagination::Leaf> Pagination::cutLines(int edge, int width) const {
+    const std::optional<QList<Leaf>> lines = crossingLines(edge, width);
+    return lines ? *lines : scanCrossing(edge, width);
 }
 
 void Pagination::linesNear(int edge, QList<Leaf>& out) const {
@@ -265,8 +265,7 @@ void Pagination::linesNear(int edge, QList<Leaf>& out) const {
     }
 }
 
-template <typename Crossing>
-Pagination::Page Pagination::cut(int pageStartY, int width, int height, Crossing crossing) const {
+Pagination::Page Pagination::cut(int pageStartY, int width, int height) const {
     const int bottomEdge = pageStartY + height;
     Page page{pageStartY, pageStartY, QRegion(0, 0, width, height)};
     page.cutTop = pageStartY;
@@ -276,11 +275,11 @@ Pagination::Page Pagination::cut(int pageStartY, int width, int height, Crossing
     const auto reach = [](const Leaf& line) {
         return line.exact.top() + std::ceil(line.exact.height());
     };
-    for (const Leaf& line : crossing(pageStartY, width)) {
+    for (const Leaf& line : cutLines(pageStartY, width)) {
         page.shape -= line.cover.translated(0, -pageStartY);
         page.cutTop = std::max(page.cutTop, reach(line));
     }
-    for (const Leaf& line : crossing(bottomEdge, width)) {
+    for (const Leaf& line : cutLines(bottomEdge, width)) {
         page.shape -= line.cover.translated(0, -pageStartY);
         page.cutBottom = std::min(page.cutBottom, line.exact.top());
     }
@@ -300,11 +299,10 @@ Pagination::Page Pagination::cut(int pageStartY, int width, int height, Crossing
 }
 
 QRegion Pagination::getPageShape(int pageStartY, int width, int height) const {
-    return cut(pageStartY, width, height, [this](int edge, int w) { return fastCrossing(edge, w); })
-        .shape;
+    return cut(pageStartY, width, height).shape;
 }
 
-int Pagination::referenceEndPageY(int start) const {
+int Pagination::scanEndPageY(int start) const {
     const int desired = start + m_height;
     int cur = desired;
     for (int x = 1; x < m_pageWidth; ++x) {
@@ -318,7 +316,7 @@ int Pagination::referenceEndPageY(int start) const {
     return cur;
 }
 
-QList<Pagination::Leaf> Pagination::referenceCrossing(int edge, int width) const {
+QList<Pagination::Leaf> Pagination::scanCrossing(int edge, int width) const {
     QList<Leaf> crossing;
     QRect last(0, 0, 0, 0);
     for (int x = 1; x < width; ++x) {
@@ -333,14 +331,7 @@ QList<Pagination::Leaf> Pagination::referenceCrossing(int edge, int width) const
     return crossing;
 }
 
-QRegion Pagination::referencePageShape(int pageStartY, int width, int height) const {
-    return cut(pageStartY, width, height,
-               [this](int edge, int w) { return referenceCrossing(edge, w); })
-        .shape;
-}
-
-template <typename EndY, typename Crossing>
-QList<Pagination::Page> Pagination::paginate(EndY endY, Crossing crossing) const {
+QList<Pagination::Page> Pagination::calculatePageInfo() const {
     QList<Page> pages;
     if (m_height <= 0) {
         // No printable height would never move a page end forward.
@@ -349,11 +340,11 @@ QList<Pagination::Page> Pagination::paginate(EndY endY, Crossing crossing) const
         return pages;
     }
     const auto page = [&](int start, int end) {
-        Page cutPage = cut(start, m_width, m_height, crossing);
+        Page cutPage = cut(start, m_width, m_height);
         cutPage.endY = end;
         return cutPage;
     };
-    int end = endY(0);
+    int end = getEndPageY(0);
     if (m_height >= m_documentHeight) {
         pages.append(page(0, end));
         return pages;
@@ -361,7 +352,7 @@ QList<Pagination::Page> Pagination::paginate(EndY endY, Crossing crossing) const
     int start = 0;
     for (;;) {
         pages.append(page(start, end));
-        const int next = endY(end);
+        const int next = getEndPageY(end);
         if (end + m_height >= m_documentHeight) {
             pages.append(page(end, next));
             break;
@@ -370,16 +361,6 @@ QList<Pagination::Page> Pagination::paginate(EndY endY, Crossing crossing) const
         end = next;
     }
     return pages;
-}
-
-QList<Pagination::Page> Pagination::calculatePageInfo() const {
-    return paginate([this](int start) { return getEndPageY(start); },
-                    [this](int edge, int width) { return fastCrossing(edge, width); });
-}
-
-QList<Pagination::Page> Pagination::referencePageInfo() const {
-    return paginate([this](int start) { return referenceEndPageY(start); },
-                    [this](int edge, int width) { return referenceCrossing(edge, width); });
 }
 
 } // namespace brevoria

@@ -98,19 +98,63 @@ QString invoice(int lines) {
     return Invoice3::html(1, 1);
 }
 
-// Pages of the fast pass and of the per-x scan side by side; shapes compare
-// as point sets. Counts the pages that leave some line out.
-void compareWithPerXScan(const Pagination& pagination, int width, int height, int& cutPages) {
-    const QList<Pagination::Page> fast = pagination.calculatePageInfo();
-    const QList<Pagination::Page> reference = pagination.referencePageInfo();
-    QCOMPARE(fast.size(), reference.size());
-    for (int i = 0; i < fast.size(); ++i) {
-        QCOMPARE(fast[i].startY, reference[i].startY);
-        QCOMPARE(fast[i].endY, reference[i].endY);
-        QVERIFY2((fast[i].shape ^ reference[i].shape).isEmpty(),
-                 qPrintable(QStringLiteral("page %1 of height %2").arg(i).arg(height)));
-        if (reference[i].shape != QRegion(0, 0, width, height))
+// The yardstick: one hit test at every x along a probe line, on the lines
+// the pagination answers for a point.
+struct PerXScan {
+    const Pagination& pagination;
+    int pageWidth;
+    int width;
+    int height;
+
+    // The probe moves up to the top of each line it meets that reaches
+    // below the desired end; a line taller than the page never moves it.
+    int endPageY(int start) const {
+        const int desired = start + height;
+        int probe = desired;
+        for (int x = 1; x < pageWidth; ++x) {
+            const auto line = pagination.getLeafViewAtPoint(QPoint(x, probe));
+            if (line && line->rect.height() <= height && line->rect.bottom() + 1 > desired)
+                probe = std::min(probe, line->rect.y());
+        }
+        return probe;
+    }
+
+    // The printable area less every line that the top or the bottom edge
+    // runs through.
+    QRegion shape(int start) const {
+        QRegion area(0, 0, width, height);
+        for (const int edge : {start, start + height})
+            for (int x = 1; x < width; ++x) {
+                const auto line = pagination.getLeafViewAtPoint(QPoint(x, edge));
+                if (line && line->rect.y() < edge && edge <= line->rect.bottom())
+                    area -= line->cover.translated(0, -start);
+            }
+        return area;
+    }
+};
+
+// The pages against the per-x scan: each begins where the one before ends,
+// ends where the scan ends a page from its start and leaves out what the
+// scan leaves out; the last is the first whose printable height reaches the
+// document's end. Shapes compare as point sets. Counts the pages that leave
+// some line out.
+void compareWithPerXScan(const Pagination& pagination, int pageWidth, int width, int height,
+                         int& cutPages) {
+    const PerXScan scan{pagination, pageWidth, width, height};
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    QVERIFY(!pages.isEmpty());
+    int start = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
+        QCOMPARE(pages[i].startY, start);
+        QCOMPARE(pages[i].endY, scan.endPageY(start));
+        const QRegion shape = scan.shape(start);
+        QVERIFY2((pages[i].shape ^ shape).isEmpty(), qPrintable(where));
+        QVERIFY2((start + height >= pagination.documentHeight()) == (i == pages.size() - 1),
+                 qPrintable(where));
+        if (shape != QRegion(0, 0, width, height))
             ++cutPages;
+        start = pages[i].endY;
     }
 }
 
@@ -658,7 +702,7 @@ void tst_pagination::sameAsThePerXScan() {
     int cutPages = 0;
     for (const int height : heights) {
         const Pagination pagination(document.get(), pageWidth, width, height);
-        compareWithPerXScan(pagination, width, height, cutPages);
+        compareWithPerXScan(pagination, pageWidth, width, height, cutPages);
         if (QTest::currentTestFailed())
             return;
     }
@@ -669,11 +713,11 @@ void tst_pagination::sameAsThePerXScan() {
     // Page ends and shapes from any start, not only the ones the pages reach.
     const int height = heights.first();
     const Pagination pagination(document.get(), pageWidth, width, height);
+    const PerXScan scan{pagination, pageWidth, width, height};
     for (int start = 0; start < pagination.documentHeight(); start += startStep) {
-        QCOMPARE(pagination.getEndPageY(start), pagination.referenceEndPageY(start));
-        const QRegion fast = pagination.getPageShape(start, width, height);
-        const QRegion reference = pagination.referencePageShape(start, width, height);
-        QVERIFY2((fast ^ reference).isEmpty(), qPrintable(QString::number(start)));
+        QCOMPARE(pagination.getEndPageY(start), scan.endPageY(start));
+        const QRegion shape = pagination.getPageShape(start, width, height);
+        QVERIFY2((shape ^ scan.shape(start)).isEmpty(), qPrintable(QString::number(start)));
     }
 }
 
