@@ -2,6 +2,7 @@
 
 #include "app/frmData.h"
 #include "app/start.h"
+#include "controls/MyMenuButton.h"
 #include "dialogs/DialogBase.h"
 #include "documents/frmAddInvoice.h"
 #include "editors/frmAddCustomer.h"
@@ -9,6 +10,8 @@
 #include "editors/frmAddPaymentMethod.h"
 #include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
+
+#include <QHash>
 
 namespace brevoria {
 
@@ -34,7 +37,23 @@ bool openDocument(QWidget* owner, const QString& action, std::optional<int> id) 
 
 const QColor kSectionDark(51, 61, 71);
 
+// The built section buttons by key; a row keeps no state of its own.
+QHash<QString, QPointer<MyMenuButton>>& builtButtons() {
+    static QHash<QString, QPointer<MyMenuButton>> buttons;
+    return buttons;
+}
+
 } // namespace
+
+MyMenuButton* View::button() const {
+    return builtButtons().value(QString(key));
+}
+
+void View::setButton(MyMenuButton* button) const {
+    builtButtons().insert(QString(key), button);
+    if (classWide)
+        *classWide = button;
+}
 
 #define BREVORIA_DOCUMENTS(kind)                                                                   \
     "Select R.ID, R.No, R.Date, R.Date2, S.Name AS SName, P.Name AS PName, "                       \

@@ -14,15 +14,15 @@ namespace brevoria {
 class MyMenuButton;
 
 // One section of the main window: its button in the left column and its
-// record list. Adding a section is a row in views(), its editor class and a
-// class-wide button in the main window for the row to point at.
+// record list. Adding a section is a row in views() and its editor class.
 struct View {
     // Opens the section's editor modally; true when it saved.
     using Editor = bool (*)(QWidget* owner, const QString& action, std::optional<int> id);
 
     QLatin1StringView key;
-    // The main window's class-wide button of the section.
-    QPointer<MyMenuButton>* button;
+    // The main window's class-wide name for the section's button, or
+    // nullptr for a section that has none; button() reaches it either way.
+    QPointer<MyMenuButton>* classWide;
     QLatin1StringView text;
     // The button's background; none keeps the section button's default
     // background and font, any other colour comes with the sections' font.
@@ -35,6 +35,11 @@ struct View {
     QLatin1StringView printTitle;
     // 1 invoice, 2 offer; 0 for a master-data list, which prints as a list.
     int dok;
+
+    // The section's button while the main window lives, nullptr before it
+    // is built; the main window sets it as it builds its left column.
+    MyMenuButton* button() const;
+    void setButton(MyMenuButton* button) const;
 
     // Every section, in the order its button stands in the left column.
     static const QList<View>& views();

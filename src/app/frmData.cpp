@@ -193,7 +193,7 @@ void frmData::LoadData() {
         conn::PopulateTable(tbl, view->statement);
         conn::setWidthAsPercentages(tbl, view->fractions);
         const int rows = tbl->model() ? tbl->model()->rowCount() : 0;
-        if (MyMenuButton* button = *view->button) {
+        if (MyMenuButton* button = view->button()) {
             button->setStatusText(QString::number(rows).rightJustified(3, QLatin1Char(' ')));
             button->update();
         }

@@ -166,7 +166,7 @@ void start::buildSectionButtons() {
     const QFont sectionFont = UiFont::make(QStringLiteral("SansSerif"), 12, false);
     for (const View& view : View::views()) {
         MyMenuButton* button = sectionButton(view.text, view.key, jPanel3);
-        *view.button = button;
+        view.setButton(button);
         // The text colour a section button is built with, the same for all.
         sectionTextColor = button->foreground();
         if (view.color) {
@@ -275,7 +275,7 @@ void start::initComponents() {
 
 void start::LoadModeule(const QString& key) {
     for (const View& view : View::views())
-        (*view.button)->setStatusText(QString());
+        view.button()->setStatusText(QString());
 
     // The previous list (and its panel) is dropped with the content, at
     // once: a large grid's rows are freed before the new list reads its own.
@@ -291,7 +291,7 @@ void start::LoadModeule(const QString& key) {
     layout->activate();
 
     for (const View& view : View::views()) {
-        MyMenuButton* b = *view.button;
+        MyMenuButton* b = view.button();
         b->setForeground(sectionTextColor);
         setStops(b, ProgramColors::slate, ProgramColors::slate, ProgramColors::slate);
         b->update();
@@ -300,7 +300,7 @@ void start::LoadModeule(const QString& key) {
     const View* view = View::find(key);
     if (!view)
         return;
-    MyMenuButton* chosen = *view->button;
+    MyMenuButton* chosen = view->button();
 
     frmData::psModul = key;
     frmData::psModulType = QStringLiteral("DataView");

@@ -88,7 +88,7 @@ void mainWindow(const QString& key, const QString& file) {
     start window;
     if (!key.isEmpty()) {
         window.resize(1280, 800);
-        (*View::find(key)->button)->click();
+        View::find(key)->button()->click();
         QApplication::processEvents();
     }
     shots::save(&window, file, QSize(1280, 800));
