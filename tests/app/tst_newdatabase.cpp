@@ -5,7 +5,6 @@
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
-#include "dialogs/msgbox.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -26,17 +24,6 @@ namespace {
 using test::answerBox;
 using test::BoxAnswer;
 using test::ModalScript;
-
-// The chooser's own question whether to replace an existing file: Yes.
-ModalScript::Step replaceIt() {
-    return [](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || qobject_cast<msgbox*>(w))
-            return false;
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-        return true;
-    };
-}
 
 // Picks a file that is there. The chooser then asks whether to replace it
 // from inside its Save, so Save is pressed outside this step, once.
@@ -125,7 +112,7 @@ void tst_newdatabase::unusablePlaceIsReported() {
     const QString place = QDir(db.dir()).filePath(chosen);
     QList<ModalScript::Step> steps = {answerBox(BoxAnswer::Yes, &texts)};
     if (QFileInfo(place).isFile())
-        steps << chooseExisting(place) << replaceIt();
+        steps << chooseExisting(place) << test::answerQtBox(QMessageBox::Yes);
     else
         steps << chooseFile(place);
     steps << answerBox(BoxAnswer::Ok, &texts);

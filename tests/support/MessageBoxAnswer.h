@@ -5,6 +5,7 @@
 #include "dialogs/msgbox.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -54,6 +55,19 @@ inline ModalScript::Step answerBox(BoxAnswer answer, QStringList* messages = nul
             QTest::mouseClick(button, Qt::LeftButton);
         else
             box->close();
+        return true;
+    };
+}
+
+// A step that clicks a button of Qt's own message box, the one a Qt dialog
+// asks itself (the file chooser asking whether to replace a file).
+inline ModalScript::Step answerQtBox(QMessageBox::StandardButton answer) {
+    return [answer](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QAbstractButton* button = box ? box->button(answer) : nullptr;
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
         return true;
     };
 }
