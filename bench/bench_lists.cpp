@@ -1,6 +1,7 @@
 // Cost of showing the Invoices list against the cost of just reading its
 // rows: (a) stepping the view's statement through the SQLite C API, (b) the
 // grid fill, (c) a whole section switch with the grid's layout.
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
 #include "app/start.h"
@@ -37,73 +38,49 @@ std::map<int, Fixture>& fixtures() {
     return all;
 }
 
-// A prepared insert that can be run many times.
-class Insert {
-public:
-    Insert(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
-    ~Insert() { sqlite3_finalize(m_stmt); }
-    Insert(const Insert&) = delete;
-    Insert& operator=(const Insert&) = delete;
-    void run(const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray text = values[i].toUtf8();
-            sqlite3_bind_text(m_stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        sqlite3_step(m_stmt);
-        sqlite3_reset(m_stmt);
+void build(test::TestDatabase& database, int n) {
+    test::DocumentBatch batch(database);
+    for (int i = 1; i <= n; ++i)
+        batch.insert("Customers",
+                     {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN", "Active"},
+                     {QString::number(i), QStringLiteral("Customer %1 d.o.o.").arg(i),
+                      QStringLiteral("Street %1").arg(i % 500), QString::number(10000 + i % 900),
+                      QStringLiteral("City %1").arg(i % 50), QStringLiteral("Country"),
+                      QString::number(1000000 + i), "1"});
+    for (int i = 1; i <= n; ++i) {
+        const double net = 1.0 + (i % 1000) * 0.37;
+        batch.insert(
+            "items",
+            {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
+            {QStringLiteral("P%1").arg(i), QStringLiteral("Product %1").arg(i),
+             QString::number(net, 'f', 2), "25", QString::number(net * 1.25, 'f', 2), "$",
+             QStringLiteral("Description of product %1").arg(i), "1"});
     }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-};
-
-void build(const QString& path, int n) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; BEGIN", nullptr, nullptr, nullptr);
-    {
-        Insert s(db, "INSERT INTO Customers (Code, Name, Street, Postcode, City, Country, IDN, "
-                     "Active) VALUES (?, ?, ?, ?, ?, ?, ?, '1')");
-        for (int i = 1; i <= n; ++i)
-            s.run({QString::number(i), QStringLiteral("Customer %1 d.o.o.").arg(i),
-                   QStringLiteral("Street %1").arg(i % 500), QString::number(10000 + i % 900),
-                   QStringLiteral("City %1").arg(i % 50), QStringLiteral("Country"),
-                   QString::number(1000000 + i)});
-    }
-    {
-        Insert s(db, "INSERT INTO items (Code, Name, NetPrice, Tax, GrossPrice, Currency, "
-                     "Description, Active) VALUES (?, ?, ?, '25', ?, '$', ?, '1')");
-        for (int i = 1; i <= n; ++i) {
-            const double net = 1.0 + (i % 1000) * 0.37;
-            s.run({QStringLiteral("P%1").arg(i), QStringLiteral("Product %1").arg(i),
-                   QString::number(net, 'f', 2), QString::number(net * 1.25, 'f', 2),
-                   QStringLiteral("Description of product %1").arg(i)});
-        }
-    }
-    {
-        Insert head(db, "INSERT INTO InvoicesZ (No, Date, Date2, IDCustomer, IDPMethod, Active, "
-                        "IDSignature, Dok) VALUES (?, ?, ?, ?, ?, '1', '1', ?)");
-        Insert line(db, "INSERT INTO InvoicesS (IDZ, No, IDProduct, Product, Quantity, Price, "
-                        "Amount, Disc, SubTotal, Tax, Total, Active, DiscP, TaxP) VALUES (?, ?, "
-                        "?, ?, ?, ?, ?, '0', ?, ?, ?, '1', '0', '25')");
-        for (int i = 1; i <= n; ++i) {
-            head.run({QStringLiteral("%1/2026").arg(i), QStringLiteral("12/16/2026"),
-                      QStringLiteral("12/31/2026"), QString::number(1 + i % n),
-                      QString::number(1 + i % 3), QStringLiteral("1")});
-            for (int l = 1; l <= 10; ++l) {
-                const int product = 1 + (i * 10 + l) % n;
-                const double price = 1.0 + (product % 1000) * 0.37;
-                const double amount = l * price;
-                line.run({QString::number(i), QString::number(l), QString::number(product),
-                          QStringLiteral("Product %1").arg(product), QString::number(l),
-                          QString::number(price, 'f', 2), QString::number(amount, 'f', 2),
-                          QString::number(amount, 'f', 2), QString::number(amount * 0.25, 'f', 2),
-                          QString::number(amount * 1.25, 'f', 2)});
-            }
+    for (int i = 1; i <= n; ++i) {
+        const int id = batch.document({.no = QStringLiteral("%1/2026").arg(i),
+                                       .date = QStringLiteral("12/16/2026"),
+                                       .due = QStringLiteral("12/31/2026"),
+                                       .customer = 1 + i % n,
+                                       .paymentMethod = 1 + i % 3});
+        for (int l = 1; l <= 10; ++l) {
+            const int product = 1 + (i * 10 + l) % n;
+            const double price = 1.0 + (product % 1000) * 0.37;
+            const double amount = l * price;
+            batch.line(id, {.no = QString::number(l),
+                            .idProduct = QString::number(product),
+                            .product = QStringLiteral("Product %1").arg(product),
+                            .quantity = QString::number(l),
+                            .price = QString::number(price, 'f', 2),
+                            .amount = QString::number(amount, 'f', 2),
+                            .discP = "0",
+                            .disc = "0",
+                            .subTotal = QString::number(amount, 'f', 2),
+                            .tax = QString::number(amount * 0.25, 'f', 2),
+                            .total = QString::number(amount * 1.25, 'f', 2),
+                            .taxP = "25"});
         }
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    batch.commit();
 }
 
 // Points the program at the database of size n, building it on first use.
@@ -111,7 +88,7 @@ void use(int n) {
     Fixture& f = fixtures()[n];
     if (!f.db) {
         f.db = std::make_unique<test::TestDatabase>();
-        build(f.db->path(), n);
+        build(*f.db, n);
     }
     QDir::setCurrent(f.db->dir());
     _var::psDatabase = f.db->path();

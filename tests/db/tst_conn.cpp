@@ -167,8 +167,9 @@ void tst_conn::vratiIntPolje() {
     QFETCH(QString, rows);
     QFETCH(int, expected);
     test::TestDatabase db;
+    // A line numbered NULL is one stored without a number.
     for (const QString& v : rows.split(',', Qt::SkipEmptyParts))
-        db.exec("INSERT INTO InvoicesS (No) VALUES (" + v + ")");
+        test::insertLine(db, 1, {.no = v == "NULL" ? std::nullopt : std::optional<QString>(v)});
     QCOMPARE(conn::VratiIntPolje("No", "SELECT No FROM InvoicesS ORDER BY ID"), expected);
 }
 
@@ -177,7 +178,7 @@ void tst_conn::vratiIntPoljeLogsDatabaseError() {
     test::LogCapture log;
     QCOMPARE(conn::VratiIntPolje("No", "SELECT No FROM Nowhere"), 0);
     QCOMPARE(log.severe("conn"), 1);
-    db.exec("INSERT INTO InvoicesZ (No) VALUES ('12a')");
+    test::insertDocument(db, {.no = "12a"});
     QVERIFY_THROWS_EXCEPTION(NumberFormatError,
                              conn::VratiIntPolje("No", "SELECT No FROM InvoicesZ"));
 }

@@ -1,3 +1,4 @@
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
 #include "base/_var.h"
@@ -67,7 +68,7 @@ void tst_sqltransaction::endWithoutCommitKeepsNothing() {
 void tst_sqltransaction::lastInsertIdIsThisInsert() {
     test::TestDatabase db;
     // A larger ID among inactive rows does not matter: the insert's own ID counts.
-    db.exec("INSERT INTO InvoicesZ (ID, No, Active, Dok) VALUES (40, 'old', 0, 1)");
+    test::insertDocument(db, {.no = "old", .active = false, .id = 40});
     db.exec("DELETE FROM InvoicesZ WHERE ID = 40");
     SqlTransaction t;
     t.InesrtUpdateData("InvoicesZ", {"No", "Active", "Dok"}, {"1", "1", "1"}, "INSERT", {});

@@ -783,7 +783,7 @@ void tst_frmaddinvoice::saveNewDocument() {
     QFETCH(QString, quantity);
     Editor e(locale);
     // An unrelated larger header ID must not receive the lines.
-    e.db.exec("INSERT INTO InvoicesZ (ID, No, Active, Dok) VALUES (50, 'x', 0, 1)");
+    test::insertDocument(e.db, {.no = "x", .active = false, .id = 50});
     e.open("INSERT", kind);
     auto* customers = e.w<QComboBox>("cbCustomer");
     customers->setCurrentIndex(1); // Baltic

@@ -1,21 +1,71 @@
 #include "StoredDocuments.h"
 
 #include "TestDatabase.h"
+#include "base/_var.h"
+#include "db/SqlTransaction.h"
 
 #include <QStringList>
 
 namespace brevoria::test {
 
+namespace {
+
+// The stored columns of a row and their values, in the same order.
+struct Row {
+    QStringList columns;
+    QStringList values;
+    void add(const char* column, const QString& value) {
+        columns << QLatin1String(column);
+        values << value;
+    }
+    void add(const char* column, const std::optional<QString>& value) {
+        if (value)
+            add(column, *value);
+    }
+};
+
+Row headerRow(const DocumentHeader& header) {
+    Row row;
+    if (header.id)
+        row.add("ID", QString::number(*header.id));
+    row.add("No", header.no);
+    row.add("Date", header.date);
+    row.add("Date2", header.due);
+    row.add("IDCustomer", QString::number(header.customer));
+    row.add("IDPMethod", QString::number(header.paymentMethod));
+    row.add("Dok", QString::number(header.kind));
+    row.add("Active", header.active ? QStringLiteral("1") : QStringLiteral("0"));
+    row.add("IDSignature", QString::number(header.signature));
+    return row;
+}
+
+Row lineRow(int document, const DocumentLineValues& line) {
+    Row row;
+    row.add("IDZ", QString::number(document));
+    row.add("No", line.no);
+    row.add("IDProduct", line.idProduct);
+    row.add("Product", line.product);
+    row.add("Quantity", line.quantity);
+    row.add("Price", line.price);
+    row.add("Amount", line.amount);
+    row.add("DiscP", line.discP);
+    row.add("Disc", line.disc);
+    row.add("SubTotal", line.subTotal);
+    row.add("Tax", line.tax);
+    row.add("Total", line.total);
+    row.add("Active", line.active);
+    row.add("TaxP", line.taxP);
+    return row;
+}
+
+const QString kHeaders = QStringLiteral("InvoicesZ");
+const QString kLines = QStringLiteral("InvoicesS");
+
+} // namespace
+
 int insertDocument(TestDatabase& db, const DocumentHeader& header) {
-    return db.insert(QStringLiteral("InvoicesZ"),
-                     {QStringLiteral("No"), QStringLiteral("Date"), QStringLiteral("Date2"),
-                      QStringLiteral("IDCustomer"), QStringLiteral("IDPMethod"),
-                      QStringLiteral("Dok"), QStringLiteral("Active"),
-                      QStringLiteral("IDSignature")},
-                     {header.no, header.date, header.due, QString::number(header.customer),
-                      QString::number(header.paymentMethod), QString::number(header.kind),
-                      header.active ? QStringLiteral("1") : QStringLiteral("0"),
-                      QString::number(header.signature)});
+    const Row row = headerRow(header);
+    return db.insert(kHeaders, row.columns, row.values);
 }
 
 int insertDocument(TestDatabase& db, const DocumentHeader& header,
@@ -27,28 +77,36 @@ int insertDocument(TestDatabase& db, const DocumentHeader& header,
 }
 
 int insertLine(TestDatabase& db, int document, const DocumentLineValues& line) {
-    QStringList columns{QStringLiteral("IDZ")};
-    QStringList values{QString::number(document)};
-    const auto add = [&](const char* column, const std::optional<QString>& value) {
-        if (value) {
-            columns << QLatin1String(column);
-            values << *value;
-        }
-    };
-    add("No", line.no);
-    add("IDProduct", line.idProduct);
-    add("Product", line.product);
-    add("Quantity", line.quantity);
-    add("Price", line.price);
-    add("Amount", line.amount);
-    add("DiscP", line.discP);
-    add("Disc", line.disc);
-    add("SubTotal", line.subTotal);
-    add("Tax", line.tax);
-    add("Total", line.total);
-    add("Active", line.active);
-    add("TaxP", line.taxP);
-    return db.insert(QStringLiteral("InvoicesS"), columns, values);
+    const Row row = lineRow(document, line);
+    return db.insert(kLines, row.columns, row.values);
+}
+
+DocumentBatch::DocumentBatch(TestDatabase& db) {
+    // A transaction writes to the program's database: make it this one.
+    _var::psDatabase = db.path();
+    m_transaction = std::make_unique<SqlTransaction>();
+}
+
+DocumentBatch::~DocumentBatch() = default;
+
+int DocumentBatch::document(const DocumentHeader& header) {
+    const Row row = headerRow(header);
+    return insert(kHeaders, row.columns, row.values);
+}
+
+int DocumentBatch::line(int document, const DocumentLineValues& line) {
+    const Row row = lineRow(document, line);
+    return insert(kLines, row.columns, row.values);
+}
+
+int DocumentBatch::insert(const QString& table, const QStringList& columns,
+                          const QStringList& values) {
+    m_transaction->InesrtUpdateData(table, columns, values, QStringLiteral("INSERT"), QString());
+    return int(m_transaction->lastInsertId());
+}
+
+void DocumentBatch::commit() {
+    m_transaction->commit();
 }
 
 } // namespace brevoria::test

@@ -2,14 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
+
+namespace brevoria {
+class SqlTransaction;
+}
 
 namespace brevoria::test {
 
 class TestDatabase;
 
 // A document's header row as the document editor stores it. Kind 1 is an
-// invoice, 2 an offer; dates are in the stored form.
+// invoice, 2 an offer; dates are in the stored form. The ID is the table's
+// next one unless given.
 struct DocumentHeader {
     QString no;
     QString date = QStringLiteral("12/1/2026");
@@ -19,6 +26,7 @@ struct DocumentHeader {
     int signature = 1;
     int kind = 1;
     bool active = true;
+    std::optional<int> id = std::nullopt;
 };
 
 // One line of a document, in the stored column order. Only the values
@@ -46,5 +54,26 @@ int insertDocument(TestDatabase& db, const DocumentHeader& header,
                    const QList<DocumentLineValues>& lines);
 // Stores one line of the document with the given ID; returns the line's ID.
 int insertLine(TestDatabase& db, int document, const DocumentLineValues& line);
+
+// Stores many documents through one connection in one transaction, for the
+// benchmarks' large databases; nothing is kept unless commit() runs.
+class DocumentBatch {
+public:
+    // Makes the fixture's database the program's current one.
+    explicit DocumentBatch(TestDatabase& db);
+    ~DocumentBatch();
+    DocumentBatch(const DocumentBatch&) = delete;
+    DocumentBatch& operator=(const DocumentBatch&) = delete;
+
+    // Return the stored row's ID, as insertDocument, insertLine and
+    // TestDatabase::insert do; insert() stores the rows a document refers to.
+    int document(const DocumentHeader& header);
+    int line(int document, const DocumentLineValues& line);
+    int insert(const QString& table, const QStringList& columns, const QStringList& values);
+    void commit();
+
+private:
+    std::unique_ptr<SqlTransaction> m_transaction;
+};
 
 } // namespace brevoria::test
