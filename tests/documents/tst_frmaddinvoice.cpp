@@ -167,6 +167,10 @@ struct Editor {
     // A stored document with lines of (product ID, quantity, active).
     int storeDocument(int kind, const QString& no, const QList<QStringList>& lines,
                       int customer = 1) {
+        return storeDocument({.no = no, .customer = customer, .paymentMethod = 2, .kind = kind},
+                             lines);
+    }
+    int storeDocument(const test::DocumentHeader& header, const QList<QStringList>& lines) {
         QList<test::DocumentLineValues> values;
         for (const QStringList& line : lines) {
             const double q = line[1].toDouble();
@@ -184,8 +188,7 @@ struct Editor {
                            .active = line[2],
                            .taxP = "25"});
         }
-        return test::insertDocument(
-            db, {.no = no, .customer = customer, .paymentMethod = 2, .kind = kind}, values);
+        return test::insertDocument(db, header, values);
     }
 };
 
@@ -1127,8 +1130,8 @@ void tst_frmaddinvoice::storedDatesKeptUnlessChanged() {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     Editor e(locale);
-    const int doc = e.storeDocument(1, "7", {{"1", "1", "1"}});
-    e.db.exec(QStringLiteral("UPDATE InvoicesZ SET Date = '%1', Date2 = '%1'").arg(stored));
+    const int doc = e.storeDocument({.no = "7", .date = stored, .due = stored, .paymentMethod = 2},
+                                    {{"1", "1", "1"}});
     test::LogCapture log;
     e.open("UPDATE", 1, doc);
     QCOMPARE(e.w<QLineEdit>("tbDate")->displayText(), shown);

@@ -284,7 +284,7 @@ void tst_renderings::unreadableLogoShowsNothing() {
     QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
     notes.close();
     const QString path = logo.isEmpty() ? QString() : doc.db.dir() + '/' + logo;
-    doc.db.exec("UPDATE Settings SET Value = '" + path + "' WHERE Parameter = 'Logo'");
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {path});
     test::LogCapture log;
     PR window;
     window.AddText(HtmlView(Invoice3::html(doc.id, 1)));

@@ -53,4 +53,11 @@ void TestDatabase::exec(const QString& sql) {
     db.exec(sql);
 }
 
+void TestDatabase::exec(const QString& sql, const QStringList& values) {
+    SqlConnection db(m_path);
+    SqlStatement statement(db, sql);
+    statement.bindTexts(values);
+    statement.run();
+}
+
 } // namespace brevoria::test

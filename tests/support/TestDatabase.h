@@ -28,6 +28,8 @@ public:
     qint64 count(const QString& sqlFrom);
     // Runs raw SQL on a direct connection (for arranging broken states).
     void exec(const QString& sql);
+    // Runs one statement with the values bound, as text, to its placeholders.
+    void exec(const QString& sql, const QStringList& values);
 
     // Resets every class-wide value the core keeps between calls.
     static void resetCaches();
