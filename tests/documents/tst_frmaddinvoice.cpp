@@ -118,7 +118,13 @@ struct Editor {
         QTest::mouseClick(combo, Qt::LeftButton);
         QAbstractItemView* view = combo->view();
         QTRY_VERIFY(view->isVisible());
-        QTest::qWait(QApplication::doubleClickInterval() + 50); // the popup's release guard
+        // A popup opened by a press ignores releases until a timer of the
+        // double-click interval has fired. qWait can end on a pass of the
+        // event loop that came before the timer was due (on a loaded
+        // machine), leaving the click on the entry ignored and the popup
+        // open; one more pass after the wait delivers the timer.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QCoreApplication::processEvents();
         const int index = combo->findText(text);
         QVERIFY(index >= 0);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
