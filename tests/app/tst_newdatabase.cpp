@@ -1,18 +1,15 @@
 // A new database chosen where none can be made (no folder, a folder's name,
 // a file that is no database): the user is told, the start file and the
 // file there stay as they were, and the question comes again.
+#include "FileChooserAnswer.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -24,39 +21,6 @@ namespace {
 using test::answerBox;
 using test::BoxAnswer;
 using test::ModalScript;
-
-// Picks a file that is there. The chooser then asks whether to replace it
-// from inside its Save, so Save is pressed outside this step, once.
-ModalScript::Step chooseExisting(const QString& path) {
-    auto pressed = std::make_shared<bool>(false);
-    return [path, pressed](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog)
-            return false;
-        if (*pressed)
-            return true;
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-        if (save->isEnabled()) {
-            *pressed = true;
-            QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
-        }
-        return true;
-    };
-}
-
-ModalScript::Step chooseFile(const QString& path) {
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog)
-            return false;
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-        if (save->isEnabled())
-            QTest::mouseClick(save, Qt::LeftButton);
-        return true;
-    };
-}
 
 QByteArray startFileBytes() {
     QFile file(_var::startFile());
@@ -112,14 +76,15 @@ void tst_newdatabase::unusablePlaceIsReported() {
     const QString place = QDir(db.dir()).filePath(chosen);
     QList<ModalScript::Step> steps = {answerBox(BoxAnswer::Yes, &texts)};
     if (QFileInfo(place).isFile())
-        steps << chooseExisting(place) << test::answerQtBox(QMessageBox::Yes);
+        steps << test::answerFileChooser(place) << test::answerQtBox(QMessageBox::Yes);
     else
-        steps << chooseFile(place);
+        steps << test::answerFileChooser(place);
     steps << answerBox(BoxAnswer::Ok, &texts);
     if (then == "no")
         steps << answerBox(BoxAnswer::No, &texts);
     else
-        steps << answerBox(BoxAnswer::Yes, &texts) << chooseFile(QDir(db.dir()).filePath(then));
+        steps << answerBox(BoxAnswer::Yes, &texts)
+              << test::answerFileChooser(QDir(db.dir()).filePath(then));
     ModalScript script(steps);
 
     const std::optional<bool> created = _var::LoadVarCreate();

@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "FileChooserAnswer.h"
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
@@ -13,13 +14,9 @@
 #include "wizard/frmTips.h"
 #include "wizard/frmWizard.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -31,29 +28,6 @@ namespace {
 using test::answerBox;
 using test::BoxAnswer;
 using test::ModalScript;
-
-// Picks a file in the chooser, or cancels it with an empty name.
-ModalScript::Step chooseFile(const QString& path, QString* filter = nullptr) {
-    return [path, filter](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog)
-            return false;
-        if (filter)
-            *filter = dialog->nameFilters().join(QLatin1Char('|'));
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            // Typed as a full path; the dialog may still be loading its folder.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(path);
-            QPushButton* save =
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-            if (save->isEnabled())
-                QTest::mouseClick(save, Qt::LeftButton);
-        }
-        return true;
-    };
-}
 
 // Closes whichever program window is up and records its class.
 ModalScript::Step closeAnyWindow(QStringList& seen) {
@@ -160,7 +134,7 @@ void tst_startup::yesCreatesDatabaseWhereChosen() {
 
     const QString target = QDir(db.dir()).filePath("data/" + chosen);
     QString filter;
-    ModalScript script({answerBox(BoxAnswer::Yes), chooseFile(target, &filter)});
+    ModalScript script({answerBox(BoxAnswer::Yes), test::answerFileChooser(target, &filter)});
     QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(true));
     QVERIFY(script.finished());
     QCOMPARE(filter, QStringLiteral("Database (*.db)"));
@@ -201,7 +175,7 @@ void tst_startup::declinedWritesNothing() {
     else if (how == "close")
         steps << answerBox(BoxAnswer::Close);
     else
-        steps << answerBox(BoxAnswer::Yes) << chooseFile(QString());
+        steps << answerBox(BoxAnswer::Yes) << test::answerFileChooser(QString());
     ModalScript script(steps);
 
     int exitCode = -1;
@@ -257,8 +231,9 @@ void tst_startup::firstStartRunsWizardBetweenTwoLoads() {
         wizard->close();
         return true;
     };
-    ModalScript script({answerBox(BoxAnswer::Yes), chooseFile(QDir(db.dir()).filePath("first")),
-                        wizard, closeAnyWindow(seen)});
+    ModalScript script({answerBox(BoxAnswer::Yes),
+                        test::answerFileChooser(QDir(db.dir()).filePath("first")), wizard,
+                        closeAnyWindow(seen)});
     int exitCode = -1;
     const std::unique_ptr<start> window = Main::startUp(exitCode);
     QVERIFY(window);

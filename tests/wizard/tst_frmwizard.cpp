@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "FileChooserAnswer.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -13,9 +14,7 @@
 #include "wizard/pnlStep3.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -441,14 +440,7 @@ void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged() {
     if (edit == QLatin1String("height"))
         retype("tbH", QStringLiteral("200"));
     if (edit == QLatin1String("path")) {
-        test::ModalScript script({[&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog)
-                return false;
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(picture);
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
-            return true;
-        }});
+        test::ModalScript script({test::answerFileChooser(picture)});
         QTest::mouseClick(f.child<jtButton>("btnLogoPath"), Qt::LeftButton);
         QVERIFY(script.finished());
     }

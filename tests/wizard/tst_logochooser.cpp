@@ -1,4 +1,5 @@
 #include "ClassWideValues.h"
+#include "FileChooserAnswer.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -8,14 +9,11 @@
 #include "wizard/LogoPreview.h"
 #include "wizard/pnlStep4.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <optional>
@@ -47,22 +45,6 @@ void retype(QLineEdit* field, const QString& text) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
-}
-
-// Answers the open-file chooser with a path, or cancels it.
-test::ModalScript::Step choose(const QString& path) {
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog)
-            return false;
-        if (path.isEmpty()) {
-            dialog->reject();
-            return true;
-        }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
-        return true;
-    };
 }
 
 } // namespace
@@ -244,7 +226,7 @@ void TestLogoChooser::chooserTakesTheNativePath() {
     noise(400, 100, QImage::Format_ARGB32).save(picture);
     pnlStep4 page;
     retype(page.findChild<QLineEdit*>(QStringLiteral("tbW")), QStringLiteral("100"));
-    test::ModalScript script({choose(picture)});
+    test::ModalScript script({test::answerFileChooser(picture)});
     QTest::mouseClick(page.findChild<jtButton*>(QStringLiteral("btnLogoPath")), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(page.chooser()->path(), QDir::toNativeSeparators(picture));
@@ -255,7 +237,7 @@ void TestLogoChooser::chooserCancelChangesNothing() {
     test::TestDatabase db;
     pnlStep4 page;
     const QString before = page.chooser()->path();
-    test::ModalScript script({choose(QString())});
+    test::ModalScript script({test::answerFileChooser(QString())});
     QTest::mouseClick(page.findChild<jtButton*>(QStringLiteral("btnLogoPath")), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(page.chooser()->path(), before);
@@ -271,7 +253,7 @@ void TestLogoChooser::chosenNonPictureKeepsThePreview() {
     file.close();
     pnlStep4 page;
     test::LogCapture log;
-    test::ModalScript script({choose(text)});
+    test::ModalScript script({test::answerFileChooser(text)});
     QTest::mouseClick(page.findChild<jtButton*>(QStringLiteral("btnLogoPath")), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(page.chooser()->path(), QDir::toNativeSeparators(text));
