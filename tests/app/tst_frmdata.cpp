@@ -374,9 +374,8 @@ void tst_frmdata::deleteKeepsSelectionInRange() {
     QTest::mouseClick(w.tool("Delete"), Qt::LeftButton);
     QCOMPARE(w.rows(), count - 1);
     QCOMPARE(w.list()->selectedRow(), after);
-    QCOMPARE(w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 0 AND Name = '" + name +
-                        "'"),
-             1);
+    QCOMPARE(
+        w.db.count("SELECT COUNT(*) FROM PaymentMethods WHERE Active = 0 AND Name = ?", {name}), 1);
     if (count == 1) {
         // YES on an empty list changes nothing, not even a row the list
         // does not show whose Active was never set.

@@ -278,13 +278,14 @@ void tst_startup::themeLoadedAtStartUp() {
     QList<QColor> stored;
     QList<QColor> before;
     QStringList assignments;
+    QStringList texts;
     for (int i = 0; i < 7; ++i) {
         stored << QColor(100 + i, 110 + i, 120 + i);
         before << QColor(10 + i, 20 + i, 30 + i);
-        assignments << columns[i] + " = '" +
-                           (i == bad ? QStringLiteral("x") : Theme::colorText(stored[i])) + "'";
+        assignments << columns[i] + " = ?";
+        texts << (i == bad ? QStringLiteral("x") : Theme::colorText(stored[i]));
     }
-    db.exec("UPDATE tblTheme SET " + assignments.join(", ") + " WHERE ID = 1");
+    db.exec("UPDATE tblTheme SET " + assignments.join(", ") + " WHERE ID = 1", texts);
     db.exec("UPDATE Settings SET Value = '0' WHERE Parameter = 'Tips'");
     QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     test::TestDatabase::resetCaches();

@@ -58,7 +58,7 @@ void TestTheme::loadsStoredColoursOpaque() {
     QFETCH(QString, stored);
     QFETCH(QColor, expected);
     test::TestDatabase db;
-    db.exec(QStringLiteral("UPDATE tblTheme SET pcFormForeground = '%1' WHERE ID = 1").arg(stored));
+    db.exec(QStringLiteral("UPDATE tblTheme SET pcFormForeground = ? WHERE ID = 1"), {stored});
     Theme().UcitajTheme();
     QCOMPARE(Theme::pcFormForeground, expected);
     QCOMPARE(Theme::pcFormForeground.alpha(), 255);

@@ -39,8 +39,8 @@ QStringList storedFive() {
 }
 
 void setStored(TestDatabase& db, const QString& parameter, const QString& value) {
-    db.exec(QStringLiteral("UPDATE Settings SET Value = '%1' WHERE Parameter = '%2'")
-                .arg(value, parameter));
+    db.exec(QStringLiteral("UPDATE Settings SET Value = ? WHERE Parameter = ?"),
+            {value, parameter});
 }
 
 template <class T> T* child(QWidget& dialog, const char* name) {

@@ -42,9 +42,10 @@ int TestDatabase::insert(const QString& table, const QStringList& columns,
     return int(count(QStringLiteral("SELECT MAX(ID) FROM ") + table));
 }
 
-qint64 TestDatabase::count(const QString& sql) {
+qint64 TestDatabase::count(const QString& sql, const QStringList& values) {
     SqlConnection db(m_path);
     SqlStatement statement(db, sql);
+    statement.bindTexts(values);
     return statement.next() ? statement.value(0).toLongLong() : 0;
 }
 

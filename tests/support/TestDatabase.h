@@ -24,8 +24,9 @@ public:
 
     // Inserts a row through the statement builder; returns its ID.
     int insert(const QString& table, const QStringList& columns, const QStringList& values);
-    // Integer of a single-value query (0 when none).
-    qint64 count(const QString& sqlFrom);
+    // Integer of a single-value query, the values bound, as text, to its
+    // placeholders (0 when none).
+    qint64 count(const QString& sql, const QStringList& values = {});
     // Runs raw SQL on a direct connection (for arranging broken states).
     void exec(const QString& sql);
     // Runs one statement with the values bound, as text, to its placeholders.

@@ -448,8 +448,8 @@ void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged() {
 
     QStringList keys;
     for (const char* key : {"InvoiceTo", "Logo", "LogoW", "LogoH"})
-        if (f.db.count(QStringLiteral("SELECT COUNT(*) FROM written WHERE Parameter = '") + key +
-                       QStringLiteral("'")) > 0)
+        if (f.db.count(QStringLiteral("SELECT COUNT(*) FROM written WHERE Parameter = ?"),
+                       {QLatin1String(key)}) > 0)
             keys << QLatin1String(key);
     QCOMPARE(keys, written);
     QCOMPARE(f.setting("InvoiceTo"),
