@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brevoria {
 
@@ -258,19 +259,35 @@ QString func::plainNumber(double value) {
 QString func::storedNumberText(const QString& stored) {
     static const QRegularExpression plain(
         QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    const QRegularExpressionMatch match = plain.match(stored);
+    if (!match.hasMatch())
+        return stored;
+    QString digits = stored;
+    if (match.capturedLength(2) > 0) {
+        // An exponent does not read in the user's locale: the same value
+        // written as a plain number first.
+        bool ok = false;
+        const double value = QLocale::c().toDouble(stored, &ok);
+        if (!ok || !std::isfinite(value))
+            return stored;
+        digits = plainNumber(value);
+    }
+    // The stored digits as they are, so "20.0" shows the same digits in
+    // every locale; only the symbols are the user's.
     const QLocale locale;
-    if (locale.decimalPoint() == QLatin1String(".") && !stored.contains(QLatin1Char('e')) &&
-        !stored.contains(QLatin1Char('E')))
-        return stored; // already reads back in this locale
-    if (!plain.match(stored).hasMatch())
-        return stored;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(stored, &ok);
-    if (!ok || !std::isfinite(value))
-        return stored;
-    QLocale shown = locale;
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(value, 'f', QLocale::FloatingPointShortest);
+    const QString decimal = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    QString shown;
+    shown.reserve(digits.size() + 2);
+    for (const QChar c : std::as_const(digits)) {
+        if (c == QLatin1Char('.'))
+            shown += decimal;
+        else if (c == QLatin1Char('-'))
+            shown += minus;
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 QString func::VratiFormatDecimal(const QString& text) {

@@ -71,9 +71,11 @@ public:
     // The same text written into buffer, which holds 400 characters (the
     // smallest double's digits, the largest one's and ".0"); its end.
     static char* plainNumber(double value, char* buffer);
-    // A stored number's text ("10.0", as the database returns a number)
-    // rewritten so that it reads back as the same value in the user's
-    // locale; any other text (a number stored earlier as the user's own
+    // A stored number's text ("10.0", as the database returns a number) with
+    // the user's decimal point and minus sign, the same digits in every
+    // locale ("10,0" under a decimal comma); an exponent form is written out
+    // as plainNumber first. It reads back as the same value in the user's
+    // locale. Any other text (a number stored earlier as the user's own
     // text) is returned unchanged.
     static QString storedNumberText(const QString& stored);
 

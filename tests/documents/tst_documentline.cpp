@@ -148,7 +148,31 @@ void tst_documentline::fieldTextReadsBack_data() {
     QTest::newRow("en_US exponent") << enUS << "1e-04"
                                     << "0.0001" << 0.0001;
     QTest::newRow("de_DE real") << deDE << "10.0"
-                                << "10" << 10.0;
+                                << "10,0" << 10.0;
+    // The stored digits in every locale, only the decimal point and minus
+    // sign are the user's; no grouping.
+    QTest::newRow("en_US tax rate") << enUS << "20.0"
+                                    << "20.0" << 20.0;
+    QTest::newRow("de_DE tax rate") << deDE << "20.0"
+                                    << "20,0" << 20.0;
+    QTest::newRow("C tax rate") << QLocale::c() << "20.0"
+                                << "20.0" << 20.0;
+    QTest::newRow("de_DE negative") << deDE << "-3.25"
+                                    << "-3,25" << -3.25;
+    QTest::newRow("sv_SE negative") << QLocale(QLocale::Swedish, QLocale::Sweden) << "-3.25"
+                                    << QString(QChar(0x2212)) + "3,25" << -3.25;
+    QTest::newRow("de_DE million") << deDE << "1234567.0"
+                                   << "1234567,0" << 1234567.0;
+    QTest::newRow("en_US million") << enUS << "1234567.0"
+                                   << "1234567.0" << 1234567.0;
+    QTest::newRow("de_DE trailing zero kept") << deDE << "12.50"
+                                              << "12,50" << 12.5;
+    QTest::newRow("de_DE exponent") << deDE << "1e-04"
+                                    << "0,0001" << 0.0001;
+    QTest::newRow("en_US exponent, whole") << enUS << "2.5E3"
+                                           << "2500.0" << 2500.0;
+    QTest::newRow("de_DE exponent, whole") << deDE << "2.5E3"
+                                           << "2500,0" << 2500.0;
     QTest::newRow("de_DE fraction") << deDE << "12.5"
                                     << "12,5" << 12.5;
     QTest::newRow("de_DE thousands") << deDE << "1234.5"

@@ -273,7 +273,7 @@ void tst_frmaddinvoice::arithmetic_data() {
     QTest::addColumn<QStringList>("shown"); // amount, discount, subtotal, tax, total
     QTest::newRow("en_US") << enUS << "10.0"
                            << QStringList{"20.00", "2.00", "18.00", "4.50", "22.50"};
-    QTest::newRow("de_DE") << deDE << "10"
+    QTest::newRow("de_DE") << deDE << "10,0"
                            << QStringList{"20,00", "2,00", "18,00", "4,50", "22,50"};
 }
 

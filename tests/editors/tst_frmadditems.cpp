@@ -301,11 +301,11 @@ private slots:
         QTest::newRow("en typed, de reads")
             << en << de << "20"
             << "85.50"
-            << "" << QStringList{"85.5", "20.0", "102.6"} << QStringList{"85,5", "20", "102,6"};
+            << "" << QStringList{"85.5", "20.0", "102.6"} << QStringList{"85,5", "20,0", "102,6"};
         QTest::newRow("en grouping") << en << de << "10"
                                      << "1,234.5"
                                      << "" << QStringList{"1234.5", "10.0", "1357.95"}
-                                     << QStringList{"1234,5", "10", "1357,95"};
+                                     << QStringList{"1234,5", "10,0", "1357,95"};
     }
     void numbersReadTheSameUnderAnotherLocale() {
         QFETCH(QLocale, typing);

@@ -425,7 +425,16 @@ private slots:
                                             << "7,25";
         QTest::newRow("en 19 read in de") << en << de << "19"
                                           << "19.0"
-                                          << "19";
+                                          << "19,0";
+        QTest::newRow("de 20 read in en") << de << en << "20"
+                                          << "20.0"
+                                          << "20.0";
+        QTest::newRow("en -3.25 read in de") << en << de << "-3.25"
+                                             << "-3.25"
+                                             << "-3,25";
+        QTest::newRow("en 1,234,567 read in de") << en << de << "1,234,567"
+                                                 << "1234567.0"
+                                                 << "1234567,0";
     }
     void taxRateReadsTheSameUnderAnotherLocale() {
         QFETCH(QLocale, typing);
@@ -447,6 +456,12 @@ private slots:
         QLocale::setDefault(reading); // the fixture puts the locale back
         dialog = open(k, QStringLiteral("UPDATE"), id);
         QCOMPARE(text(field(dialog.get(), "tbValue")), shown);
+        // OK unchanged stores the same number again.
+        *k.ok = false;
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        QCOMPARE(storedRow(db, k.table, {"Value", "typeof(Value)"}, id),
+                 (QStringList{stored, "real"}));
         // Written earlier as the user's own text: shown as it is.
         const int old = db.insert("Tax", {"Name", "Value", "Active"}, {"old", "12,50", "1"});
         dialog = open(k, QStringLiteral("UPDATE"), old);
