@@ -347,6 +347,18 @@ void TestEntryFields::dateFieldShowsStoredTexts_data() {
                                   << "16.12.2026" << true;
     QTest::newRow("en reads ISO") << enUS << "2024-02-29"
                                   << "02/29/2024" << true;
+    // Where the own form is "dd-MM-yyyy", an ISO text also reads leniently in
+    // it (day 2026 of month 2 in 2001); the exact ISO reading must win.
+    const QLocale nlNL(QLocale::Dutch, QLocale::Netherlands);
+    const QLocale esCL(QLocale::Spanish, QLocale::Chile);
+    QTest::newRow("nl reads ISO, not its own form") << nlNL << "2026-02-01"
+                                                    << "01-02-2026" << true;
+    QTest::newRow("nl reads ISO at a year's end") << nlNL << "2001-12-31"
+                                                  << "31-12-2001" << true;
+    QTest::newRow("es_CL reads ISO, not its own form") << esCL << "2026-12-16"
+                                                       << "16-12-2026" << true;
+    QTest::newRow("es_CL reads ISO with a two-digit year") << esCL << "99-03-05"
+                                                           << "05-03-1999" << true;
     // Not readable: shown as stored, not through the mask.
     QTest::newRow("en unreadable") << enUS << "soon"
                                    << "soon" << false;
