@@ -43,7 +43,13 @@ void MasterDataEditor::loadColumns(const QString& table, const QList<Field>& fie
             const QString stored = conn::VratiPoljeBaza(table, field.column, kCondition,
                                                         {QString::number(params.piID)})
                                        .value_or(QString());
-            setFieldText(field.widget, field.number ? func::storedNumberText(stored) : stored);
+            if (!field.number) {
+                setFieldText(field.widget, stored);
+                continue;
+            }
+            const QString shown = func::storedNumberText(stored);
+            setFieldText(field.widget, shown);
+            m_loadedNumbers.insert(field.widget, {fieldText(field.widget), stored});
         }
     } catch (const DatabaseError& e) {
         Guard::log(logCategory(), e);
@@ -63,7 +69,13 @@ void MasterDataEditor::save() {
     for (const Field& field : saveFields()) {
         columns << field.column;
         const QString text = fieldText(field.widget);
-        values << (field.number ? func::plainNumber(func::StrinToDouble(text)) : text);
+        const auto loaded = m_loadedNumbers.constFind(field.widget);
+        if (!field.number)
+            values << text;
+        else if (loaded != m_loadedNumbers.cend() && loaded->first == text)
+            values << loaded->second;
+        else
+            values << func::plainNumber(func::StrinToDouble(text));
     }
     columns << QStringLiteral("Active");
     values << QStringLiteral("1");

@@ -2,8 +2,10 @@
 
 #include "dialogs/DialogBase.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,10 @@ protected:
     // One entry field and the column it loads from and saves to. A number
     // field is stored as a plain number (func::plainNumber of its text read
     // in the user's locale), so another locale reads the same value; it shows
-    // a stored number in the user's locale, and a text stored earlier as it is.
+    // a stored number in the user's locale, and a text stored earlier as it
+    // is. Left as it was shown, it writes back the stored bytes: a text
+    // stored earlier under a decimal comma ("12,50") would read as another
+    // number under a decimal point.
     struct Field {
         QString column;
         QWidget* widget;
@@ -76,6 +81,10 @@ protected:
     static void setFieldText(QWidget* field, const QString& text);
 
     Parameters params;
+
+private:
+    // The number fields as loaded: the text shown and the stored text.
+    QHash<const QWidget*, std::pair<QString, QString>> m_loadedNumbers;
 };
 
 } // namespace brevoria

@@ -468,6 +468,57 @@ private slots:
         QCOMPARE(text(field(dialog.get(), "tbValue")), QStringLiteral("12,50"));
     }
 
+    // A price or rate stored earlier as a decimal-comma text goes back as it
+    // was when OK leaves its field as shown; under a decimal point "12,50"
+    // would otherwise be stored as 1250. A field the user typed into is
+    // stored as a plain number.
+    void numberTextKeptUnlessEdited_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");        // empty: left as shown
+        QTest::addColumn<QStringList>("expected"); // the column and its type
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("tax rate under en") << "tax"
+                                           << "tbValue" << en << "" << QStringList{"12,50", "text"};
+        QTest::newRow("tax rate under de") << "tax"
+                                           << "tbValue" << de << "" << QStringList{"12,50", "text"};
+        QTest::newRow("net price under en")
+            << "product"
+            << "tbNetPrice" << en << "" << QStringList{"12,50", "text"};
+        QTest::newRow("tax rate typed under de")
+            << "tax"
+            << "tbValue" << de << "13,5" << QStringList{"13.5", "real"};
+        QTest::newRow("tax rate typed under en")
+            << "tax"
+            << "tbValue" << en << "12.50" << QStringList{"12.5", "real"};
+    }
+    void numberTextKeptUnlessEdited() {
+        QFETCH(QString, name);
+        QFETCH(QString, fieldName);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        TestDatabase db{locale};
+        _var::psCurrency = QStringLiteral("$");
+        const Kind k = kind(name);
+        const int column = int(k.fields.indexOf(fieldName));
+        QVERIFY(column >= 0);
+        QStringList seeded = k.typedStored;
+        seeded[column] = QStringLiteral("12,50");
+        const int id =
+            db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"1"});
+        auto dialog = open(k, QStringLiteral("UPDATE"), id);
+        QCOMPARE(text(field(dialog.get(), fieldName)), QStringLiteral("12,50"));
+        if (!typed.isEmpty())
+            type(field(dialog.get(), fieldName), typed);
+        QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
+        QVERIFY(*k.ok);
+        const QString stored = k.columns.at(column);
+        QCOMPARE(storedRow(db, k.table, {stored, "typeof(" + stored + ")"}, id), expected);
+    }
+
     // What OK writes back is the stored text as loaded, plus what was typed:
     // no line break, non-breaking space or length limit changes it.
     void storedTextsSurviveOk_data() {
