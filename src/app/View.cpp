@@ -11,8 +11,6 @@
 #include "editors/frmAddSignature.h"
 #include "editors/frmAddTax.h"
 
-#include <QHash>
-
 namespace brevoria {
 
 namespace {
@@ -37,20 +35,14 @@ bool openDocument(QWidget* owner, const QString& action, std::optional<int> id) 
 
 const QColor kSectionDark(51, 61, 71);
 
-// The built section buttons by key; a row keeps no state of its own.
-QHash<QString, QPointer<MyMenuButton>>& builtButtons() {
-    static QHash<QString, QPointer<MyMenuButton>> buttons;
-    return buttons;
-}
-
 } // namespace
 
 MyMenuButton* View::button() const {
-    return builtButtons().value(QString(key));
+    return built;
 }
 
 void View::setButton(MyMenuButton* button) const {
-    builtButtons().insert(QString(key), button);
+    built = button;
     if (classWide)
         *classWide = button;
 }

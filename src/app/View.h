@@ -37,9 +37,13 @@ struct View {
     int dok;
 
     // The section's button while the main window lives, nullptr before it
-    // is built; the main window sets it as it builds its left column.
+    // is built; the main window sets it as it builds its left column, and
+    // the class-wide name follows.
     MyMenuButton* button() const;
     void setButton(MyMenuButton* button) const;
+
+    // What setButton set; the rows are built once and never copied.
+    mutable QPointer<MyMenuButton> built = nullptr;
 
     // Every section, in the order its button stands in the left column.
     static const QList<View>& views();
