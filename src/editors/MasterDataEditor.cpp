@@ -47,9 +47,10 @@ void MasterDataEditor::loadColumns(const QString& table, const QList<Field>& fie
                 setFieldText(field.widget, stored);
                 continue;
             }
-            const QString shown = func::storedNumberText(stored);
-            setFieldText(field.widget, shown);
-            m_loadedNumbers.insert(field.widget, {fieldText(field.widget), stored});
+            setFieldText(field.widget, func::storedNumberText(stored));
+            // An empty one has no bytes to keep: it stores 0 as before.
+            if (!stored.isEmpty())
+                m_loadedNumbers.insert(field.widget, {fieldText(field.widget), stored});
         }
     } catch (const DatabaseError& e) {
         Guard::log(logCategory(), e);

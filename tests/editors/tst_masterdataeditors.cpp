@@ -471,33 +471,52 @@ private slots:
     // A price or rate stored earlier as a decimal-comma text goes back as it
     // was when OK leaves its field as shown; under a decimal point "12,50"
     // would otherwise be stored as 1250. A field the user typed into is
-    // stored as a plain number.
+    // stored as a plain number, and so is an empty one left as it was.
     void numberTextKeptUnlessEdited_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed");        // empty: left as shown
         QTest::addColumn<QStringList>("expected"); // the column and its type
         const QLocale de(QLocale::German, QLocale::Germany);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("tax rate under en") << "tax"
-                                           << "tbValue" << en << "" << QStringList{"12,50", "text"};
+                                           << "tbValue" << en << "12,50"
+                                           << "12,50"
+                                           << "" << QStringList{"12,50", "text"};
         QTest::newRow("tax rate under de") << "tax"
-                                           << "tbValue" << de << "" << QStringList{"12,50", "text"};
-        QTest::newRow("net price under en")
-            << "product"
-            << "tbNetPrice" << en << "" << QStringList{"12,50", "text"};
-        QTest::newRow("tax rate typed under de")
-            << "tax"
-            << "tbValue" << de << "13,5" << QStringList{"13.5", "real"};
-        QTest::newRow("tax rate typed under en")
-            << "tax"
-            << "tbValue" << en << "12.50" << QStringList{"12.5", "real"};
+                                           << "tbValue" << de << "12,50"
+                                           << "12,50"
+                                           << "" << QStringList{"12,50", "text"};
+        QTest::newRow("net price under en") << "product"
+                                            << "tbNetPrice" << en << "12,50"
+                                            << "12,50"
+                                            << "" << QStringList{"12,50", "text"};
+        QTest::newRow("tax rate typed under de") << "tax"
+                                                 << "tbValue" << de << "12,50"
+                                                 << "12,50"
+                                                 << "13,5" << QStringList{"13.5", "real"};
+        QTest::newRow("tax rate typed under en") << "tax"
+                                                 << "tbValue" << en << "12,50"
+                                                 << "12,50"
+                                                 << "12.50" << QStringList{"12.5", "real"};
+        QTest::newRow("empty tax rate under de") << "tax"
+                                                 << "tbValue" << de << ""
+                                                 << ""
+                                                 << "" << QStringList{"0.0", "real"};
+        QTest::newRow("plain rate under de") << "tax"
+                                             << "tbValue" << de << "7.25"
+                                             << "7,25"
+                                             << "" << QStringList{"7.25", "real"};
     }
     void numberTextKeptUnlessEdited() {
         QFETCH(QString, name);
         QFETCH(QString, fieldName);
         QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QStringList, expected);
         TestDatabase db{locale};
@@ -506,17 +525,17 @@ private slots:
         const int column = int(k.fields.indexOf(fieldName));
         QVERIFY(column >= 0);
         QStringList seeded = k.typedStored;
-        seeded[column] = QStringLiteral("12,50");
+        seeded[column] = stored;
         const int id =
             db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"1"});
         auto dialog = open(k, QStringLiteral("UPDATE"), id);
-        QCOMPARE(text(field(dialog.get(), fieldName)), QStringLiteral("12,50"));
+        QCOMPARE(text(field(dialog.get(), fieldName)), shown);
         if (!typed.isEmpty())
             type(field(dialog.get(), fieldName), typed);
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         QVERIFY(*k.ok);
-        const QString stored = k.columns.at(column);
-        QCOMPARE(storedRow(db, k.table, {stored, "typeof(" + stored + ")"}, id), expected);
+        const QString written = k.columns.at(column);
+        QCOMPARE(storedRow(db, k.table, {written, "typeof(" + written + ")"}, id), expected);
     }
 
     // What OK writes back is the stored text as loaded, plus what was typed:
