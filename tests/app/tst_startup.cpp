@@ -319,7 +319,7 @@ void tst_startup::tipsOnlyForExactlyOne() {
     QFETCH(QString, tips);
     QFETCH(bool, shown);
     test::TestDatabase db;
-    db.exec("UPDATE Settings SET Value = '" + tips + "' WHERE Parameter = 'Tips'");
+    db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Tips'", {tips});
     QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
     test::TestDatabase::resetCaches();
     bool visibleAtTips = true;

@@ -58,6 +58,17 @@ void ModalScript::poll() {
         return;
     }
     if (shown && w == m_answered && m_retry) {
+        // Its answer did not close it within the wait (a file chooser that
+        // went into a folder instead of choosing a file).
+        if (m_sinceAnswer.elapsed() > m_waitMs) {
+            fail(QStringLiteral("window %1 of %2 (%3) still up %4 ms after its answer")
+                     .arg(m_done)
+                     .arg(m_done + m_steps.size())
+                     .arg(describe(w))
+                     .arg(m_waitMs));
+            closeWindow(w);
+            return;
+        }
         m_retry(w);
         return;
     }

@@ -16,7 +16,8 @@ namespace brevoria::test {
 // Answers the modal windows that come up while a test waits in exec(), one
 // step per window, in order. A step returns false while the window on top
 // is not the one it expects; a window still up after its step (a file
-// dialog still loading its folder) gets the same step again.
+// dialog still loading its folder) gets the same step again, until the wait
+// is over.
 //
 // The test fails (at the line that made the script) when an expected window
 // does not come within the wait, or when the script goes out of scope

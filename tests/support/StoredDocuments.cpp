@@ -65,7 +65,9 @@ const QString kLines = QStringLiteral("InvoicesS");
 
 int insertDocument(TestDatabase& db, const DocumentHeader& header) {
     const Row row = headerRow(header);
-    return db.insert(kHeaders, row.columns, row.values);
+    const int id = db.insert(kHeaders, row.columns, row.values);
+    // A given ID below the table's largest is not the one insert() reports.
+    return header.id ? *header.id : id;
 }
 
 int insertDocument(TestDatabase& db, const DocumentHeader& header,
