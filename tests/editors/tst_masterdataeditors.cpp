@@ -193,6 +193,14 @@ QStringList storedRow(const TestDatabase& db, const QString& table, const QStrin
     return row;
 }
 
+// An active row of the kind's stored texts with one column's text replaced;
+// returns its ID.
+int storeRow(TestDatabase& db, const Kind& k, int column, const QString& stored) {
+    QStringList values = k.typedStored;
+    values[column] = stored;
+    return db.insert(k.table, k.columns + QStringList{"Active"}, values + QStringList{"1"});
+}
+
 std::unique_ptr<QDialog> open(const Kind& k, const QString& action, int id = 0) {
     *k.action = action;
     *k.id = id;
@@ -524,10 +532,7 @@ private slots:
         const Kind k = kind(name);
         const int column = int(k.fields.indexOf(fieldName));
         QVERIFY(column >= 0);
-        QStringList seeded = k.typedStored;
-        seeded[column] = stored;
-        const int id =
-            db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"1"});
+        const int id = storeRow(db, k, column, stored);
         auto dialog = open(k, QStringLiteral("UPDATE"), id);
         QCOMPARE(text(field(dialog.get(), fieldName)), shown);
         if (!typed.isEmpty())
@@ -612,10 +617,7 @@ private slots:
         const Kind k = kind(name);
         const int column = int(k.fields.indexOf(fieldName));
         QVERIFY(column >= 0);
-        QStringList seeded = k.typed;
-        seeded[column] = stored;
-        const int id =
-            db.insert(k.table, k.columns + QStringList{"Active"}, seeded + QStringList{"1"});
+        const int id = storeRow(db, k, column, stored);
         auto dialog = open(k, QStringLiteral("UPDATE"), id);
         QWidget* f = field(dialog.get(), fieldName);
         if (auto* area = qobject_cast<QPlainTextEdit*>(f))
