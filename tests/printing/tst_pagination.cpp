@@ -41,19 +41,28 @@ std::unique_ptr<QTextDocument> laidOut(const QString& html, int width = kWidth) 
     return document;
 }
 
-// Every text line's rectangle in document coordinates, truncated once;
-// with withText, only the lines that hold some text.
+// A block's line in document coordinates.
+QRectF lineRect(const QTextDocument& document, const QTextBlock& block, int line) {
+    const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+    return block.layout()->lineAt(line).rect().translated(origin);
+}
+
+// Every text line's exact rectangle in document coordinates; with withText,
+// only the lines that hold some text.
+QList<QRectF> exactLineRects(const QTextDocument& document, bool withText = false) {
+    QList<QRectF> rects;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            if (!withText || block.layout()->lineAt(i).textLength() > 0)
+                rects << lineRect(document, block, i);
+    return rects;
+}
+
+// The same, truncated once.
 QList<QRect> lineRects(const QTextDocument& document, bool withText = false) {
     QList<QRect> rects;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
-        for (int i = 0; i < block.layout()->lineCount(); ++i) {
-            if (withText && block.layout()->lineAt(i).textLength() == 0)
-                continue;
-            const QRectF r = block.layout()->lineAt(i).rect().translated(origin);
-            rects << QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
-        }
-    }
+    for (const QRectF& r : exactLineRects(document, withText))
+        rects << QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
     return rects;
 }
 
@@ -65,8 +74,9 @@ struct Printer {
     HtmlView view;
     PageMargins margins{kMargin, kMargin, kMargin, kMargin};
     EditorPanePrinter printer;
+    Printer(const QString& html, const Paper& paper) : view(html), printer(view, paper, margins) {}
     Printer(const QString& html, double paperHeight)
-        : view(html), printer(view, Paper{kPaperWidth, paperHeight, {}}, margins) {}
+        : Printer(html, Paper{kPaperWidth, paperHeight, {}}) {}
     QImage page(int index) {
         QImage image(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
         image.fill(Qt::gray);
@@ -158,35 +168,24 @@ void compareWithPerXScan(const Pagination& pagination, int pageWidth, int width,
     }
 }
 
-// Non-white pixels in the area of an image.
-int inked(const QImage& image, const QRect& area) {
+// The pixels in the area of an image that the test picks.
+template <typename Pick> int pixels(const QImage& image, const QRect& area, Pick pick) {
     int count = 0;
     const QRect r = area & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            count += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+            count += pick(image.pixelColor(x, y)) ? 1 : 0;
     return count;
 }
 
-// Every text line's exact rectangle in document coordinates.
-QList<QRectF> exactLineRects(const QTextDocument& document) {
-    QList<QRectF> rects;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
-        for (int i = 0; i < block.layout()->lineCount(); ++i)
-            rects << block.layout()->lineAt(i).rect().translated(origin);
-    }
-    return rects;
+// Non-white pixels in the area of an image.
+int inked(const QImage& image, const QRect& area) {
+    return pixels(image, area, [](const QColor& c) { return c != QColor(Qt::white); });
 }
 
 // Pixels darker than the line table's grey borders: ink of some text.
 int textInk(const QImage& image, const QRect& area) {
-    int count = 0;
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            count += qGray(image.pixel(x, y)) < 150 ? 1 : 0;
-    return count;
+    return pixels(image, area, [](const QColor& c) { return qGray(c.rgb()) < 150; });
 }
 
 // The printable area of a page in sheet coordinates for a document rectangle.
@@ -429,9 +428,8 @@ void tst_pagination::cutLinesAreNotDrawnWhereCut_data() {
 void tst_pagination::cutLinesAreNotDrawnWhereCut() {
     QFETCH(QString, format);
     QFETCH(int, lines);
-    const HtmlView view(invoice(lines));
-    PageMargins margins{kMargin, kMargin, kMargin, kMargin};
-    EditorPanePrinter printer(view, Paper::forFormat(format), margins);
+    Printer fixture(invoice(lines), Paper::forFormat(format));
+    EditorPanePrinter& printer = fixture.printer;
     const QTextDocument& document = *printer.document();
     const int h = printer.printableHeight();
     const int w = printer.printableWidth();
@@ -453,8 +451,7 @@ void tst_pagination::cutLinesAreNotDrawnWhereCut() {
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             if (block.layout()->lineCount() != 1)
                 continue;
-            const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
-            const QRectF r = block.layout()->lineAt(0).rect().translated(origin);
+            const QRectF r = lineRect(document, block, 0);
             const int top = int(r.y());
             if (!block.text().trimmed().startsWith(QLatin1String("Product ")) ||
                 !(top < start + h && start + h < top + int(r.height())))
@@ -502,10 +499,9 @@ void tst_pagination::noSliverOfACutLineAt300Dpi_data() {
 void tst_pagination::noSliverOfACutLineAt300Dpi() {
     QFETCH(QString, format);
     QFETCH(int, lines);
-    const HtmlView view(invoice(lines));
-    PageMargins margins{kMargin, kMargin, kMargin, kMargin};
     const Paper paper = Paper::forFormat(format);
-    EditorPanePrinter printer(view, paper, margins);
+    Printer fixture(invoice(lines), paper);
+    EditorPanePrinter& printer = fixture.printer;
     const int h = printer.printableHeight();
     const int w = printer.printableWidth();
     const QList<QRectF> rects = exactLineRects(*printer.document());
