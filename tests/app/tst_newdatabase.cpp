@@ -75,10 +75,9 @@ void tst_newdatabase::unusablePlaceIsReported() {
     QStringList texts;
     const QString place = QDir(db.dir()).filePath(chosen);
     QList<ModalScript::Step> steps = {answerBox(BoxAnswer::Yes, &texts)};
+    steps << test::answerFileChooser(place);
     if (QFileInfo(place).isFile())
-        steps << test::answerFileChooser(place) << test::answerQtBox(QMessageBox::Yes);
-    else
-        steps << test::answerFileChooser(place);
+        steps << test::answerQtBox(QMessageBox::Yes);
     steps << answerBox(BoxAnswer::Ok, &texts);
     if (then == "no")
         steps << answerBox(BoxAnswer::No, &texts);

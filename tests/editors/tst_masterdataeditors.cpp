@@ -1,6 +1,7 @@
 // The pattern every master-data editor shares, driven through the real
 // dialogs: loading, OK, Cancel, Escape, the close control, failures, theme.
 #include "ClassWideValues.h"
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
@@ -461,7 +462,7 @@ private slots:
         QCOMPARE(storedRow(db, k.table, {"Value", "typeof(Value)"}, id),
                  (QStringList{stored, "real"}));
 
-        QLocale::setDefault(reading); // the fixture puts the locale back
+        const test::LocaleScope other(reading);
         dialog = open(k, QStringLiteral("UPDATE"), id);
         QCOMPARE(text(field(dialog.get(), "tbValue")), shown);
         // OK unchanged stores the same number again.

@@ -82,6 +82,21 @@ const QString kHeaderBlock = QStringLiteral(
     "<img src='file:C:\\img\\o&#39;brien.png' name='passport' width='50' height='40' ></img>"
     "<br>\n<b>ACME</b></td>\n<td width=\"50%\" valign=top>\n");
 
+// The first page of a document's preview, printed on a white sheet of the
+// current format's paper at two pixels per point; null when it has none.
+QImage firstPageAtTwice(int documentId) {
+    PR window;
+    window.AddText(HtmlView(Invoice3::html(documentId, 1)));
+    const Paper paper = Paper::forFormat(_var::psPaperFormat);
+    QImage sheet(qCeil(2 * paper.width), qCeil(2 * paper.height), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.scale(2, 2);
+    const bool printed = window.pnlPreview->print(painter, 0) == EditorPanePrinter::PAGE_EXISTS;
+    painter.end();
+    return printed ? sheet : QImage();
+}
+
 QList<PR*> previews() {
     QList<PR*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -286,13 +301,8 @@ void tst_renderings::unreadableLogoShowsNothing() {
     const QString path = logo.isEmpty() ? QString() : doc.db.dir() + '/' + logo;
     doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {path});
     test::LogCapture log;
-    PR window;
-    window.AddText(HtmlView(Invoice3::html(doc.id, 1)));
-    QImage sheet(2 * 612, 2 * 792, QImage::Format_RGB32);
-    QPainter painter(&sheet);
-    painter.scale(2, 2);
-    QCOMPARE(window.pnlPreview->print(painter, 0), EditorPanePrinter::PAGE_EXISTS);
-    painter.end();
+    const QImage sheet = firstPageAtTwice(doc.id);
+    QVERIFY(!sheet.isNull());
     // The logo's corner of the page, inside the 30-point margins and above
     // the header text under the logo; two pixels per point.
     const QRect area(2 * 30, 2 * 30, 2 * 50, 2 * 34);
@@ -325,13 +335,8 @@ void tst_renderings::totalsBoxAtTheRightMargin() {
     QFETCH(int, pageWidth);
     Invoice doc;
     _var::psPaperFormat = format;
-    PR window;
-    window.AddText(HtmlView(Invoice3::html(doc.id, 1)));
-    QImage sheet(2 * pageWidth, 2 * 900, QImage::Format_RGB32);
-    QPainter painter(&sheet);
-    painter.scale(2, 2);
-    window.pnlPreview->print(painter, 0);
-    painter.end();
+    const QImage sheet = firstPageAtTwice(doc.id);
+    QVERIFY(!sheet.isNull());
     // The widest run of the box's shade on any pixel row, in points.
     const QRgb shade = qRgb(0xf2, 0xf2, 0xf2);
     int left = 0;
