@@ -31,19 +31,12 @@ bool overlaps(const QRegion& region, const QRectF& area) {
 
 EditorPanePrinter::EditorPanePrinter(const QTextDocument& view, const Paper& paperIn,
                                      PageMargins& marginsIn, QWidget* parent)
-    : QWidget(parent) {
-    // The background is the palette's, so that an owner can set its own.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    if (bPageNumber)
-        marginsIn.bottom += 25;
-    initData(view.clone(this), paperIn, marginsIn);
-}
+    : EditorPanePrinter(std::unique_ptr<QTextDocument>(view.clone()), paperIn, marginsIn, parent) {}
 
 EditorPanePrinter::EditorPanePrinter(std::unique_ptr<QTextDocument> copy, const Paper& paperIn,
                                      PageMargins& marginsIn, QWidget* parent)
     : QWidget(parent) {
+    // The background is the palette's, so that an owner can set its own.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
@@ -222,11 +215,12 @@ bool EditorPanePrinter::onlyHidden(const PaintRecorder& all, const PaintRecorder
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {
     painter.save();
     painter.setClipRegion(page.pageShape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
-    // Found when the page is first drawn: the drawings that try it are
-    // worth no wait for pages nobody looks at.
-    if (!page.drawnBand)
-        page.drawnBand = drawnBand(page.cut);
-    drawDocument(painter, page.pageStartY, *page.drawnBand);
+    // The narrower band only keeps cut lines out of a printed file's text;
+    // on the screen the whole band gives the same pixels without the
+    // drawings that find it.
+    const QRectF band = printing ? drawnBand(page.cut)
+                                 : QRectF(0, page.pageStartY, printableWidth(), printableHeight());
+    drawDocument(painter, page.pageStartY, band);
     painter.restore();
 }
 

@@ -141,17 +141,16 @@ void PR::initComponents() {
 }
 
 void PR::AddText(const QTextDocument& view) {
-    addPreview(&view, nullptr);
+    addPreview(std::unique_ptr<QTextDocument>(view.clone()));
     WindowPlacement::centreOnScreen(this);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void PR::addPreview(const QTextDocument* view, std::unique_ptr<QTextDocument> parsed) {
+void PR::addPreview(std::unique_ptr<QTextDocument> copy) {
     const Paper paper = Paper::forFormat(_var::psPaperFormat);
     margins = PageMargins{30, 30, 30, 30};
     // Owned by pnl.
-    pnlPreview = parsed ? new EditorPanePrinter(std::move(parsed), paper, margins, pnl)
-                        : new EditorPanePrinter(*view, paper, margins, pnl);
+    pnlPreview = new EditorPanePrinter(std::move(copy), paper, margins, pnl);
     pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
     pnlPageSetupPanel = new PageSetupPanel(this); // built and kept, never shown
     pnlPageSetupPanel->hide();
@@ -213,7 +212,7 @@ void PR::pagesStep() {
     if (!m_view)
         return;
     // The text parsed for this window alone is the preview's own copy.
-    addPreview(nullptr, std::move(m_view));
+    addPreview(std::move(m_view));
 }
 
 void PR::finishPages() {

@@ -50,9 +50,9 @@ public:
 
 private:
     void initComponents();
-    // The preview placed in the window: of a copy of the view, or of the
-    // parsed text itself.
-    void addPreview(const QTextDocument* view, std::unique_ptr<QTextDocument> parsed);
+    // The preview placed in the window, of the document it is handed: a
+    // copy of a view, or the parsed text itself.
+    void addPreview(std::unique_ptr<QTextDocument> copy);
     // Queues the next step when the event loop is about to wait.
     void idle();
     void parseStep();

@@ -2,10 +2,8 @@
 
 #include "printing/Pagination.h"
 
-#include <QRectF>
 #include <QRegion>
 #include <QWidget>
-#include <optional>
 
 class QLabel;
 
@@ -26,10 +24,6 @@ public:
     QRegion pageShape;
     // Where the page's band lies and which lines it cuts out at its edges.
     Pagination::Page cut;
-    // The part of the document the page draws, in document coordinates,
-    // found on first use: it leaves out the lines cut out at the page's
-    // edges where that changes no pixel, so that they are not drawn at all.
-    mutable std::optional<QRectF> drawnBand;
     bool isPrinting = false;
 
     QWidget* innerPage() const { return m_innerPage; }
