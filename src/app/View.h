@@ -24,8 +24,9 @@ struct View {
     // nullptr for a section that has none; button() reaches it either way.
     QPointer<MyMenuButton>* classWide;
     QLatin1StringView text;
-    // The button's background; none keeps the section button's default
-    // background and font, any other colour comes with the sections' font.
+    // The button's background; none keeps the section button's default.
+    // A coloured one is also given the sections' font, which the button
+    // replaces with its own at once, as it does every font set on it.
     std::optional<QColor> color;
     QLatin1StringView titles;
     QLatin1StringView statement;

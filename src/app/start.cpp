@@ -167,8 +167,6 @@ void start::buildSectionButtons() {
     for (const View& view : View::views()) {
         MyMenuButton* button = sectionButton(view.text, view.key, jPanel3);
         view.setButton(button);
-        // The text colour a section button is built with, the same for all.
-        sectionTextColor = button->foreground();
         if (view.color) {
             WidgetColor::set(button, QPalette::Button, *view.color);
             button->setFont(sectionFont);
@@ -292,7 +290,7 @@ void start::LoadModeule(const QString& key) {
 
     for (const View& view : View::views()) {
         MyMenuButton* b = view.button();
-        b->setForeground(sectionTextColor);
+        b->setForeground(PlatformColors::sectionButtonText);
         setStops(b, ProgramColors::slate, ProgramColors::slate, ProgramColors::slate);
         b->update();
     }

@@ -72,8 +72,6 @@ private:
     ColorPanel* colorPanel6 = nullptr;
     QLabel* jLabel2 = nullptr;
     QLabel* jLabel3 = nullptr;
-    // Text colour a section button has when built.
-    QColor sectionTextColor;
 };
 
 } // namespace brevoria

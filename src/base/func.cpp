@@ -275,19 +275,8 @@ QString func::storedNumberText(const QString& stored) {
     // The stored digits as they are, so "20.0" shows the same digits in
     // every locale; only the symbols are the user's.
     const QLocale locale;
-    const QString decimal = locale.decimalPoint();
-    const QString minus = locale.negativeSign();
-    QString shown;
-    shown.reserve(digits.size() + 2);
-    for (const QChar c : std::as_const(digits)) {
-        if (c == QLatin1Char('.'))
-            shown += decimal;
-        else if (c == QLatin1Char('-'))
-            shown += minus;
-        else
-            shown += c;
-    }
-    return shown;
+    return digits.replace(QLatin1Char('-'), locale.negativeSign())
+        .replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 QString func::VratiFormatDecimal(const QString& text) {

@@ -70,20 +70,13 @@ QList<Tag> tagsOf(const QTextCharFormat& format) {
 // under this mark, and the tool tip becomes the style text again.
 const QString inlineMark = QStringLiteral("brevoria-inline-style:");
 
-QString markInlineElements(const QString& fragment) {
+QString markInlineElements(QString fragment) {
     static const QRegularExpression swatch(
         QStringLiteral(R"(<span\s+style\s*=\s*(["'])(color:#[0-9A-Fa-f]{6})\1\s*>)"),
         QRegularExpression::CaseInsensitiveOption);
-    QString out = fragment;
-    qsizetype shift = 0;
-    for (const QRegularExpressionMatch& m : swatch.globalMatch(fragment)) {
-        const QString tag = QStringLiteral("<span style=\"") + m.captured(2) +
-                            QStringLiteral("\" title=\"") + inlineMark + m.captured(2) +
-                            QStringLiteral("\">");
-        out.replace(m.capturedStart() + shift, m.capturedLength(), tag);
-        shift += tag.size() - m.capturedLength();
-    }
-    return out;
+    static const QString marked =
+        QStringLiteral("<span style=\"\\2\" title=\"") + inlineMark + QStringLiteral("\\2\">");
+    return fragment.replace(swatch, marked);
 }
 } // namespace
 
