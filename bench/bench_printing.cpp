@@ -44,17 +44,8 @@ const QString& invoice(int lines) {
     test::TestDatabase db;
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
-    QList<test::DocumentLineValues> rows;
-    for (int i = 1; i <= lines; ++i)
-        rows.append({.no = QString::number(i),
-                     .product = QStringLiteral("Product number %1").arg(i),
-                     .quantity = "2",
-                     .price = "12.5",
-                     .discP = "0",
-                     .subTotal = "25",
-                     .tax = "6.25",
-                     .taxP = i % 3 ? "25" : "10"});
-    test::insertDocument(db, {.no = "B-1"}, rows);
+    test::insertDocument(db, {.no = "B-1"},
+                         test::sampleLines(lines, QStringLiteral("Product number %1")));
     return documents().emplace(lines, Invoice3::html(1, 1)).first->second;
 }
 

@@ -172,8 +172,9 @@ std::optional<double> wallMs(const QString& program, const QStringList& argument
 }
 
 // The README's run command with nothing to rebuild, against the program
-// alone: each path from its process start to the end of the program's first
-// paint (the program's start-up as in BM_StartupToFirstPaint). The run
+// alone: each path from its process start to the process's exit right after
+// the program's first paint (its start-up as in BM_StartupToFirstPaint, plus
+// an exit that is the same on both paths). The run
 // command is scripts/run of this source tree, pointed at a build folder whose
 // program is this executable in its child role and whose stamp is newer than
 // every source; so it includes the command's own check and the exec, not a
@@ -209,7 +210,7 @@ void BM_RunCommandToFirstPaint(benchmark::State& state) {
         state.SetIterationTime(*c / 1e3);
     }
     state.counters["command_ms"] = median(command);
-    state.counters["program_ms"] = median(alone);
+    state.counters["program_wall_ms"] = median(alone);
     state.counters["overhead_ms"] = median(command) - median(alone);
 }
 BENCHMARK(BM_RunCommandToFirstPaint)

@@ -91,20 +91,8 @@ QString invoice(int lines) {
     test::TestDatabase db;
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
-    QList<test::DocumentLineValues> rows;
-    for (int i = 1; i <= lines; ++i)
-        rows.append({.no = QString::number(i),
-                     .product = i % 5 ? QStringLiteral("Product %1").arg(i)
-                                      : QStringLiteral("Product %1 with a name long enough to "
-                                                       "wrap over more than one line of its cell")
-                                            .arg(i),
-                     .quantity = "2",
-                     .price = "12.5",
-                     .discP = "0",
-                     .subTotal = "25",
-                     .tax = "6.25",
-                     .taxP = i % 3 ? "25" : "10"});
-    test::insertDocument(db, {.no = "T-1"}, rows);
+    test::insertDocument(db, {.no = "T-1"},
+                         test::sampleLines(lines, QStringLiteral("Product %1"), 5));
     return Invoice3::html(1, 1);
 }
 

@@ -83,6 +83,26 @@ int insertLine(TestDatabase& db, int document, const DocumentLineValues& line) {
     return db.insert(kLines, row.columns, row.values);
 }
 
+QList<DocumentLineValues> sampleLines(int count, const QString& name, int wrapEvery) {
+    QList<DocumentLineValues> lines;
+    for (int i = 1; i <= count; ++i) {
+        const bool reduced = i % 3 == 0;
+        QString product = name.arg(i);
+        if (wrapEvery > 0 && i % wrapEvery == 0)
+            product += QStringLiteral(" with a name long enough to wrap over more than one "
+                                      "line of its cell");
+        lines.append({.no = QString::number(i),
+                      .product = product,
+                      .quantity = QStringLiteral("2"),
+                      .price = QStringLiteral("12.5"),
+                      .discP = QStringLiteral("0"),
+                      .subTotal = QStringLiteral("25"),
+                      .tax = reduced ? QStringLiteral("2.5") : QStringLiteral("6.25"),
+                      .taxP = reduced ? QStringLiteral("10") : QStringLiteral("25")});
+    }
+    return lines;
+}
+
 DocumentBatch::DocumentBatch(TestDatabase& db) {
     // A transaction writes to the program's database: make it this one.
     _var::psDatabase = db.path();

@@ -55,6 +55,11 @@ int insertDocument(TestDatabase& db, const DocumentHeader& header,
 // Stores one line of the document with the given ID; returns the line's ID.
 int insertLine(TestDatabase& db, int document, const DocumentLineValues& line);
 
+// The lines of a long sample invoice: line i sells 2 of `name` (its %1 is
+// i) at 12.5, taxed 25 %, or 10 % on every third line; with wrapEvery, every
+// wrapEvery-th name runs on long enough to wrap in its cell.
+QList<DocumentLineValues> sampleLines(int count, const QString& name, int wrapEvery = 0);
+
 // Stores many documents through one connection in one transaction, for the
 // benchmarks' large databases; nothing is kept unless commit() runs.
 class DocumentBatch {
