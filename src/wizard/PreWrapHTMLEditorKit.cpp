@@ -1,5 +1,7 @@
 #include "wizard/PreWrapHTMLEditorKit.h"
 
+#include "printing/HeaderBlock.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -121,11 +123,12 @@ QString PreWrapHTMLEditorKit::escape(const QString& text) {
 }
 
 void PreWrapHTMLEditorKit::read(QTextDocument& document, const QString& fragment) {
-    // Line ends are no part of a stored text (the storing rule drops them,
-    // and so does print); every other blank is text and stays.
-    QString text = fragment;
+    // Read as print reads it: without line ends (the storing rule drops them
+    // too) and without the document wrapper of a text stored whole, whose
+    // own blanks would otherwise come in as text and an empty first line.
+    // Every other blank is text and stays.
+    QString text = HeaderBlock::cleaned(fragment);
     text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
     document.setHtml(QStringLiteral("<html><body style=\"white-space:pre-wrap\">") +
                      markInlineElements(text) + QStringLiteral("</body></html>"));
     normalise(document);

@@ -19,7 +19,8 @@ public:
     // Style text of the inline element a swatch puts on a run ("color:#RRGGBB").
     static constexpr int InlineStyle = QTextFormat::UserProperty;
 
-    // Replaces the document by a stored header text. Blanks stay as they
+    // Replaces the document by a stored header text, taken as print takes
+    // it: line ends and a whole document's wrapper go. Blanks stay as they
     // are (only the four of the written indentation go), every relative
     // <font size> step becomes its point size, a swatch's inline element
     // comes back with its style text, and pre-formatted lines wrap.

@@ -7,6 +7,8 @@
 #include "base/_var.h"
 #include "config/SettingsRow.h"
 #include "controls/jtButton.h"
+#include "printing/HeaderBlock.h"
+#include "printing/HtmlView.h"
 #include "settings/frmOptions.h"
 #include "wizard/frmWizard.h"
 
@@ -29,6 +31,22 @@ QString storedHeader() {
 
 void setStoredHeader(const QString& value) {
     SettingsRow::write(QStringLiteral("InvoiceTo"), value);
+}
+
+// The header text of a new database.
+const QString defaultHeader = QStringLiteral(
+    "    <b><font color=\"#3300ff\" size=\"5\">DEMO INVOICE NAME</font></b><br><b><font "
+    "color=\"#ff0000\" size=\"5\">Address     10</font><br><font color=\"#666666\">City "
+    "3000000<br>Tel: 000/000-0000</font></b><br><br><br>");
+
+// The header block as print lays it out, one entry per line, blanks
+// included; the logo's line is left out.
+QStringList printedHeaderLines() {
+    const HtmlView printed(HeaderBlock::read());
+    QStringList lines = printed.toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.first() == QString(QChar::ObjectReplacementCharacter))
+        lines.removeFirst();
+    return lines;
 }
 
 // One of the two editors, opened on the database as it is now.
@@ -91,6 +109,8 @@ private slots:
     void storedTextComesBackUnchanged();
     void everyLineShownIsALineStored_data();
     void everyLineShownIsALineStored();
+    void savedUneditedPrintsTheSameLines_data();
+    void savedUneditedPrintsTheSameLines();
 
 private:
     std::optional<test::ClassWideValues> kept;
@@ -126,9 +146,7 @@ void tst_headertextstore::storedTextComesBackUnchanged_data() {
            "'x'</span></font>"
         << "ACME Ltd\n    Main St. 5 & <Co> \"q\" 'x'";
     QTest::newRow("default of a new database")
-        << "    <b><font color=\"#3300ff\" size=\"5\">DEMO INVOICE NAME</font></b><br><b><font "
-           "color=\"#ff0000\" size=\"5\">Address     10</font><br><font color=\"#666666\">City "
-           "3000000<br>Tel: 000/000-0000</font></b><br><br><br>"
+        << defaultHeader
         << "DEMO INVOICE NAME\nAddress     10\nCity 3000000\nTel: 000/000-0000\n\n\n";
     QTest::newRow("empty") << ""
                            << "";
@@ -215,6 +233,73 @@ void tst_headertextstore::everyLineShownIsALineStored() {
     QCOMPARE(storedHeader(), expected);
     HeaderHost reopened(optionsDialog);
     QCOMPARE(reopened.shown(), shown);
+}
+
+void tst_headertextstore::savedUneditedPrintsTheSameLines_data() {
+    QTest::addColumn<bool>("optionsDialog");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("storedAfter");
+    struct Case {
+        const char* name;
+        QString stored;
+        QStringList printed;
+        QString storedAfter;
+    };
+    const QStringList demoLines{
+        "DEMO INVOICE NAME", "Address 10", "City 3000000", "Tel: 000/000-0000", "", "", ""};
+    const QString indented = QStringLiteral("      <b>ACME</b><br>   Street 5");
+    const QString broken = QStringLiteral(
+        "    <b>ACME Ltd</b><br>Main Street 5, the long line that      its writer broke<br>City");
+    const QList<Case> cases{
+        {"document, joined, no blanks before its end",
+         "<html>  <head>      </head>  <body>    Old wrapped</body></html>",
+         {"Old wrapped"},
+         "    Old wrapped"},
+        {"document, joined",
+         "<html>  <head>      </head>  <body>    Old wrapped  </body></html>",
+         {"Old wrapped"},
+         "    Old wrapped"},
+        {"document with its line ends",
+         "<html>\n  <head>\n    \n  </head>\n  <body>\n    Old wrapped\n  </body>\n</html>\n",
+         {"Old wrapped"},
+         "    Old wrapped"},
+        {"document, content on lines of its own",
+         "<html>  <head>      </head>  <body>    \n<b>ACME</b>\n  </body></html>",
+         {"ACME"},
+         "    <b>ACME</b>"},
+        {"document, several lines, one broken by its writer",
+         "<html>\n  <head>\n    \n  </head>\n  <body>\n    <b><font color=\"#3300ff\" "
+         "size=\"5\">ACME Ltd</font></b><br>Main Street 5, the long line that\n    its "
+         "writer broke<br>  City<br>\n  </body>\n</html>\n",
+         {"ACME Ltd", "Main Street 5, the long line that its writer broke", "City", ""},
+         "    <b><font color=\"#3300ff\" size=\"5\">ACME Ltd</font></b><br>Main Street 5, the "
+         "long line that    its writer broke<br>  City<br>"},
+        {"default of a new database", defaultHeader, demoLines, defaultHeader},
+        {"fragment with leading blanks", indented, {"ACME", "Street 5"}, indented},
+        {"fragment, a line broken by its writer",
+         broken,
+         {"ACME Ltd", "Main Street 5, the long line that its writer broke", "City"},
+         broken},
+        {"empty", "", {""}, ""},
+    };
+    for (const bool optionsDialog : {false, true})
+        for (const Case& c : cases)
+            QTest::addRow("%s: %s", optionsDialog ? "options dialog" : "wizard", c.name)
+                << optionsDialog << c.stored << c.printed << c.storedAfter;
+}
+
+void tst_headertextstore::savedUneditedPrintsTheSameLines() {
+    QFETCH(bool, optionsDialog);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, storedAfter);
+    TestDatabase db;
+    setStoredHeader(stored);
+    QCOMPARE(printedHeaderLines(), printed);
+    HeaderHost(optionsDialog).save();
+    QCOMPARE(printedHeaderLines(), printed);
+    QCOMPARE(storedHeader(), storedAfter);
 }
 
 QTEST_MAIN(tst_headertextstore)
