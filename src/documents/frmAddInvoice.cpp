@@ -30,6 +30,7 @@
 #include "documents/DocumentTotals.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -582,6 +583,16 @@ bool frmAddInvoice::eventFilter(QObject* watched, QEvent* event) {
         if (watched == tbNoS)
             tbNoSFocusGained();
         break;
+    case QEvent::FocusOut: {
+        // Not when the window itself loses the focus (a message box, another
+        // program, closing) or a context menu opens: the user has not left
+        // the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == tbProductCode && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason && isVisible())
+            tbProductCodeFocusLost();
+        break;
+    }
     case QEvent::MouseButtonDblClick:
         if (RowDoubleClick::handle(tbl, this, watched, event, [this] { tblMouseClicked(2); }))
             return true;
@@ -683,11 +694,11 @@ void frmAddInvoice::cbProductsActionPerformed() {
     Preracun();
 }
 
-void frmAddInvoice::LoadProductLabels(int id) {
+bool frmAddInvoice::showProduct(int id) {
     if (id < 1) {
         tbProductCode->setText(QString());
         selectProduct(0);
-        return;
+        return false;
     }
     const QString idText = QString::number(id);
     lblID->setText(idText);
@@ -702,18 +713,46 @@ void frmAddInvoice::LoadProductLabels(int id) {
         const int found = cbProducts->findData(idText);
         selectProduct(found > 0 ? found : 0);
     }
+    return true;
+}
+
+void frmAddInvoice::LoadProductLabels(int id) {
+    if (!showProduct(id))
+        return;
     cbProducts->setFocus();
     tbQuant->setText(QStringLiteral("1"));
     Preracun();
+}
+
+int frmAddInvoice::productOfCode(const QString& code) {
+    return conn::VratiIntPolje(QStringLiteral("ID"),
+                               QStringLiteral("SELECT ID FROM Items WHERE Code = ?"), {code});
 }
 
 void frmAddInvoice::tbProductCodeKeyPressed() {
     const QString code = tbProductCode->text();
     if (code.isEmpty())
         return;
-    const int id = conn::VratiIntPolje(
-        QStringLiteral("ID"), QStringLiteral("SELECT ID FROM Items WHERE Code = ?"), {code});
-    LoadProductLabels(id);
+    LoadProductLabels(productOfCode(code));
+}
+
+// A code typed without Enter is looked up as the field is left, so that the
+// product and its price show before the user types into the other fields;
+// the focus stays where the user moved it, and the quantity and discount
+// stay as they are. Passing through the field, or typing the code of the
+// product already shown, changes nothing: a price typed for it stays.
+void frmAddInvoice::tbProductCodeFocusLost() {
+    if (!tbProductCode->isModified())
+        return;
+    tbProductCode->setModified(false);
+    const QString code = tbProductCode->text();
+    if (code.isEmpty())
+        return;
+    const int id = productOfCode(code);
+    if (id > 0 && cbProducts->currentIndex() > 0 && lblID->text() == QString::number(id))
+        return;
+    if (showProduct(id))
+        Preracun();
 }
 
 void frmAddInvoice::cbProductsKeyPressed() {
@@ -721,6 +760,9 @@ void frmAddInvoice::cbProductsKeyPressed() {
 }
 
 void frmAddInvoice::btnAddSActionPerformed() {
+    // A code typed since the last look-up, as leaving the field would; the
+    // button may have been clicked without taking the focus from it.
+    tbProductCodeFocusLost();
     if (tbNoS->text().isEmpty()) {
         msgbox::tell(nullptr, QStringLiteral("'No' cannot be empty?"));
         tbNoS->setFocus();
@@ -730,13 +772,6 @@ void frmAddInvoice::btnAddSActionPerformed() {
         msgbox::tell(nullptr, QStringLiteral("'Quantity' cannot be 0?"));
         tbQuant->setFocus();
         return;
-    }
-    // A code typed but not looked up is looked up now, as Enter does; the
-    // quantity typed since stays. An unknown code empties the field.
-    if (tbProductCode->isModified() && !tbProductCode->text().isEmpty()) {
-        const QString quantity = tbQuant->text();
-        tbProductCodeKeyPressed();
-        tbQuant->setText(quantity);
     }
     if (tbProductCode->text().isEmpty() || cbProducts->currentIndex() <= 0) {
         msgbox::tell(nullptr, QStringLiteral("Product cannot be empty?"));

@@ -88,6 +88,7 @@ private:
 
     void tbNoSFocusGained();
     void tbProductCodeKeyPressed();
+    void tbProductCodeFocusLost();
     void cbProductsActionPerformed();
     void cbProductsKeyPressed();
     void btnAddSActionPerformed();
@@ -98,6 +99,10 @@ private:
     // Selects a product entry and runs the choice handler, also when that
     // entry is already the selected one.
     void selectProduct(int index);
+    // Product id's code, price, tax percent and choice, as LoadProductLabels
+    // puts them, leaving focus and quantity alone; false for no product.
+    bool showProduct(int id);
+    static int productOfCode(const QString& code);
     void setLineMode(const QString& mode);
     bool InsertZ();
     PlainTableModel* lines() const;

@@ -216,6 +216,8 @@ private slots:
     void addKeepsValuesForTheNextLine();
     void lineIsTheArithmeticOfItsFields_data();
     void lineIsTheArithmeticOfItsFields();
+    void leavingTheCodeField_data();
+    void leavingTheCodeField();
     void threeLineTaxTotal();
     void editUpdateAndEscape();
     void deleteAndRenumber_data();
@@ -480,9 +482,11 @@ void tst_frmaddinvoice::addKeepsValuesForTheNextLine() {
 
 void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields_data() {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("row");          // the grid row written
-    QTest::addColumn<QStringList>("line"); // cells 1 to 12
-    QTest::addColumn<QString>("sum");      // the document's total
+    QTest::addColumn<QStringList>("typed"); // quantity, price and discount typed after the code
+    QTest::addColumn<int>("row");           // the grid row written
+    QTest::addColumn<QStringList>("line");  // cells 1 to 12
+    QTest::addColumn<QString>("sum");       // the document's total
+    QTest::addColumn<QString>("stored");    // the cable's Quantity/Price/Amount/Total after OK
     // The first line: 8 chairs at 10.00 with 25 % tax, total 100.00; then a
     // cable (4.00, 10 % tax) comes in by each way a line's fields change.
     const auto cable = [](const QString& no, const QString& quantity, const QString& price,
@@ -491,41 +495,76 @@ void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields_data() {
                            discP, amounts[1], amounts[2], amounts[3], amounts[4], "10.0"};
     };
     const QStringList eight = {"32.00", "0.00", "32.00", "3.20", "35.20"};
+    const QStringList none;
     QTest::newRow("picked with the mouse")
-        << "mouse" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
+        << "mouse" << none << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20"
+        << "8.0/4.0/32.0/35.2";
     QTest::newRow("picked with the keyboard")
-        << "keyboard" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
+        << "keyboard" << none << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20"
+        << "8.0/4.0/32.0/35.2";
     QTest::newRow("code and Enter")
-        << "enter" << 1 << cable("2", "1", "4.0", "0", {"4.00", "0.00", "4.00", "0.40", "4.40"})
-        << "104.40";
+        << "enter" << none << 1
+        << cable("2", "1", "4.0", "0", {"4.00", "0.00", "4.00", "0.40", "4.40"}) << "104.40"
+        << "1.0/4.0/4.0/4.4";
     QTest::newRow("code typed without Enter")
-        << "typed" << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20";
-    QTest::newRow("price typed") << "price" << 1
+        << "typed" << none << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20"
+        << "8.0/4.0/32.0/35.2";
+    // A code typed without Enter, then quantity, price and discount typed,
+    // each field reached with the mouse or with the keyboard.
+    const auto typedThen = [](const QString& name, const QString& change, const QStringList& typed,
+                              int row, const QStringList& line, const QString& sum,
+                              const QString& stored) {
+        for (const char* road : {"mouse", "tab"})
+            QTest::addRow("%s, then the fields by %s", qPrintable(name), road)
+                << change + QStringLiteral(" then ") + QLatin1String(road) << typed << row << line
+                << sum << stored;
+    };
+    // 3 at 5.00 less 25 %: 15.00 - 3.75 = 11.25, tax 1.125, total 12.375.
+    typedThen("code typed without Enter", "typed", {"3", "5", "25"}, 1,
+              cable("2", "3.00", "5.00", "25.00", {"15.00", "3.75", "11.25", "1.13", "12.38"}),
+              "112.38", "3.0/5.0/15.0/12.38");
+    // A platform whose buttons take no focus on a click.
+    QTest::newRow("code typed without Enter, ADD ITEM takes no focus")
+        << "typed nofocus" << none << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20"
+        << "8.0/4.0/32.0/35.2";
+    QTest::newRow("price typed") << "price" << none << 1
                                  << cable("2", "8.00", "5.00", "0",
                                           {"40.00", "0.00", "40.00", "4.00", "44.00"})
-                                 << "144.00";
+                                 << "144.00"
+                                 << "8.0/5.0/40.0/44.0";
     QTest::newRow("quantity typed")
-        << "quantity" << 1
-        << cable("2", "3.00", "4.0", "0", {"12.00", "0.00", "12.00", "1.20", "13.20"}) << "113.20";
+        << "quantity" << none << 1
+        << cable("2", "3.00", "4.0", "0", {"12.00", "0.00", "12.00", "1.20", "13.20"}) << "113.20"
+        << "3.0/4.0/12.0/13.2";
     QTest::newRow("discount typed")
-        << "discount" << 1
+        << "discount" << none << 1
         << cable("2", "8.00", "4.0", "25.00", {"32.00", "8.00", "24.00", "2.40", "26.40"})
-        << "126.40";
+        << "126.40"
+        << "8.0/4.0/32.0/26.4";
     // UPDATE ITEM on the first line, whose product changes to another rate.
     QTest::newRow("edited, picked with the mouse")
-        << "edit mouse" << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20";
+        << "edit mouse" << none << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20"
+        << "8.0/4.0/32.0/35.2";
     QTest::newRow("edited, picked with the keyboard")
-        << "edit keyboard" << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20";
+        << "edit keyboard" << none << 0 << cable("1", "8.00", "4.0", "0.00", eight) << "35.20"
+        << "8.0/4.0/32.0/35.2";
     QTest::newRow("edited, code and Enter")
-        << "edit enter" << 0
-        << cable("1", "1", "4.0", "0.00", {"4.00", "0.00", "4.00", "0.40", "4.40"}) << "4.40";
+        << "edit enter" << none << 0
+        << cable("1", "1", "4.0", "0.00", {"4.00", "0.00", "4.00", "0.40", "4.40"}) << "4.40"
+        << "1.0/4.0/4.0/4.4";
+    // 6 at 2.50 less 10 %: 15.00 - 1.50 = 13.50, tax 1.35, total 14.85.
+    typedThen("edited, code typed without Enter", "edit typed", {"6", "2.5", "10"}, 0,
+              cable("1", "6.00", "2.50", "10.00", {"15.00", "1.50", "13.50", "1.35", "14.85"}),
+              "14.85", "6.0/2.5/15.0/14.85");
 }
 
 void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields() {
     QFETCH(QString, change);
+    QFETCH(QStringList, typed);
     QFETCH(int, row);
     QFETCH(QStringList, line);
     QFETCH(QString, sum);
+    QFETCH(QString, stored);
     Editor e;
     QCOMPARE(e.db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
                          {"P-4", "Cable", "4", "10", "1"}),
@@ -537,14 +576,14 @@ void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields() {
         e.doubleClick(0);
         QCOMPARE(e.text("btnAddS"), QStringLiteral("UPDATE ITEM"));
     }
-    if (change.endsWith("mouse") || change == "price" || change == "quantity" ||
-        change == "discount")
+    if ((change.endsWith("mouse") && !change.contains("typed")) || change == "price" ||
+        change == "quantity" || change == "discount")
         e.pickWithMouse("cbProducts", "Cable");
     else if (change.endsWith("keyboard"))
         e.pickWithKeyboard("cbProducts", "Cable");
     else if (change.endsWith("enter"))
         e.lookUp("P-4");
-    else if (change == "typed")
+    else if (change.contains("typed"))
         e.type("tbProductCode", "P-4");
     if (change == "mouse" || change == "keyboard" || change == "edit mouse") {
         // The picked product's amounts show at once.
@@ -557,6 +596,41 @@ void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields() {
         e.type("tbQuant", "3");
     if (change == "discount")
         e.type("tbDiscP", "25");
+    if (change.endsWith("typed then mouse")) {
+        // Each field reached with the mouse; the product shows as the code
+        // field is left, before anything is typed over it.
+        const char* fields[] = {"tbQuant", "tbNetPrice", "tbDiscP"};
+        for (int i = 0; i < 3; ++i) {
+            e.click(fields[i]);
+            QCOMPARE(e.focus(), e.w(fields[i]));
+            QCOMPARE(e.text("cbProducts"), QStringLiteral("Cable"));
+            if (i == 0)
+                QCOMPARE(e.text("tbNetPrice"), QStringLiteral("4.0"));
+            QTest::keyClicks(e.focus(), typed[i]);
+        }
+    }
+    if (change.endsWith("typed then tab")) {
+        // Tab goes on to the product choice, already showing the product;
+        // Enter there moves to the quantity, Tab on through price and discount.
+        QTest::keyClick(e.focus(), Qt::Key_Tab);
+        QCOMPARE(e.focus(), e.w("cbProducts"));
+        QCOMPARE(e.text("cbProducts"), QStringLiteral("Cable"));
+        QCOMPARE(e.text("tbNetPrice"), QStringLiteral("4.0"));
+        QTest::keyClick(e.focus(), Qt::Key_Return);
+        for (const char* field : {"tbQuant", "tbNetPrice", "tbDiscP"}) {
+            QCOMPARE(e.focus(), e.w(field));
+            QTest::keyClicks(e.focus(), typed.takeFirst());
+            QTest::keyClick(e.focus(), Qt::Key_Tab);
+        }
+        QCOMPARE(e.focus(), e.w("btnAddS"));
+    }
+    if (change == "typed nofocus")
+        e.w("btnAddS")->setFocusPolicy(Qt::NoFocus);
+    if (change.contains("then")) {
+        // What the line editor shows as ADD ITEM is clicked.
+        QCOMPARE(e.text("lblAMount"), line[5]);
+        QCOMPARE(e.text("lblSubTotal"), line[10]);
+    }
     {
         ModalScript noMessage({}); // nothing is refused
         e.click("btnAddS");
@@ -572,6 +646,103 @@ void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields() {
     QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS"), row + 1);
     QCOMPARE(e.linesNotAddingUp(), 0);
     QCOMPARE(e.db.count("SELECT TaxP FROM InvoicesS WHERE IDProduct = 4"), 10);
+    QCOMPARE(conn::VratiStringPolje("S", "SELECT Quantity || '/' || Price || '/' || Amount || "
+                                         "'/' || Total AS S FROM InvoicesS WHERE IDProduct = 4"),
+             stored);
+}
+
+void tst_frmaddinvoice::leavingTheCodeField_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("shown"); // code, product, quantity, price once the field is left
+    QTest::addColumn<QString>("focus");     // where the user moved the focus
+    QTest::addColumn<QString>("message");   // ADD ITEM's refusal, if any
+    QTest::addColumn<int>("row");           // the grid row written
+    QTest::addColumn<QStringList>("line");  // its quantity, price, amount and total
+    // The grid holds 8 chairs at 10.00 with 25 % tax; the line editor keeps
+    // quantity 8.00 and price 10.0 for the next line.
+    QTest::newRow("a loaded line's code passed through with Tab")
+        << "edit pass tab" << QStringList{"P-1", "Chair", "8.00", "12.00"} << "cbProducts"
+        << "" << 0 << QStringList{"8.00", "12.00", "96.00", "120.00"};
+    QTest::newRow("a chosen product's code passed through with the mouse")
+        << "add pass mouse" << QStringList{"P-1", "Chair", "2.00", "12.00"} << "tbDiscP"
+        << "" << 1 << QStringList{"2.00", "12.00", "24.00", "30.00"};
+    QTest::newRow("the same code typed again")
+        << "edit same" << QStringList{"P-1", "Chair", "8.00", "12.00"} << "tbQuant"
+        << "" << 0 << QStringList{"8.00", "12.00", "96.00", "120.00"};
+    QTest::newRow("a code left with Backtab")
+        << "add backtab" << QStringList{"P-2", "Desk", "8.00", "0.16"} << "tbNoS"
+        << "" << 1 << QStringList{"8.00", "0.16", "1.28", "1.60"};
+    QTest::newRow("an unknown code left with the mouse")
+        << "add unknown" << QStringList{"", "choose...", "8.00", "10.0"} << "tbQuant"
+        << "Product cannot be empty?" << 1 << QStringList();
+    QTest::newRow("an inactive product's code left with Tab")
+        << "add inactive" << QStringList{"", "choose...", "8.00", "7.0"} << "cbProducts"
+        << "Product cannot be empty?" << 1 << QStringList();
+}
+
+// A code typed without Enter is looked up as the user leaves the field, and
+// only when it names another product than the one shown.
+void tst_frmaddinvoice::leavingTheCodeField() {
+    QFETCH(QString, road);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, focus);
+    QFETCH(QString, message);
+    QFETCH(int, row);
+    QFETCH(QStringList, line);
+    Editor e;
+    e.open("INSERT");
+    e.addLine("P-1", "8");
+    const auto tab = [&](Qt::Key key) { QTest::keyClick(e.focus(), key); };
+    if (road == "edit pass tab") {
+        e.doubleClick(0);
+        e.type("tbNetPrice", "12");
+        e.click("tbProductCode");
+        tab(Qt::Key_Tab);
+    } else if (road == "add pass mouse") {
+        e.lookUp("P-1");
+        e.type("tbQuant", "2");
+        e.type("tbNetPrice", "12");
+        e.click("tbProductCode");
+        e.click("tbDiscP");
+    } else if (road == "edit same") {
+        e.doubleClick(0);
+        e.type("tbNetPrice", "12");
+        e.type("tbProductCode", "P-1");
+        e.click("tbQuant");
+    } else if (road == "add backtab") {
+        e.type("tbProductCode", "P-2");
+        tab(Qt::Key_Backtab);
+    } else if (road == "add unknown") {
+        e.type("tbProductCode", "nope");
+        e.click("tbQuant");
+    } else if (road == "add inactive") {
+        e.type("tbProductCode", "P-3");
+        tab(Qt::Key_Tab);
+    }
+    QCOMPARE((QStringList{e.text("tbProductCode"), e.text("cbProducts"), e.text("tbQuant"),
+                          e.text("tbNetPrice")}),
+             shown);
+    QCOMPARE(e.focus()->objectName(), focus);
+    const QString before = e.text("lblSumTotal");
+    QStringList seen;
+    {
+        ModalScript script(message.isEmpty()
+                               ? QList<ModalScript::Step>{}
+                               : QList<ModalScript::Step>{answerBox(BoxAnswer::Ok, &seen)});
+        e.click("btnAddS");
+    }
+    if (!message.isEmpty()) {
+        QCOMPARE(seen, QStringList{message});
+        QCOMPARE(e.rows(), 1);
+        QCOMPARE(e.focus(), e.w("tbProductCode"));
+        QCOMPARE(e.text("lblSumTotal"), before);
+        return;
+    }
+    QCOMPARE(e.rows(), row + 1);
+    QCOMPARE((QStringList{e.cell(row, 4), e.cell(row, 5), e.cell(row, 6), e.cell(row, 11)}), line);
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.linesNotAddingUp(), 0);
 }
 
 void tst_frmaddinvoice::threeLineTaxTotal() {
@@ -633,10 +804,16 @@ void tst_frmaddinvoice::editUpdateAndEscape() {
     QCOMPARE(e.text("tbNoS"), QStringLiteral("4"));
     QCOMPARE(e.focus(), e.w("tbNoS"));
     QCOMPARE(e.rows(), 3);
-    QTest::keyClick(e.focus(), Qt::Key_Escape);
+    // A code typed but not looked up is dropped with the dialog.
+    e.type("tbProductCode", "P-2");
+    {
+        ModalScript noMessage({});
+        QTest::keyClick(e.focus(), Qt::Key_Escape);
+    }
     QVERIFY(!e.dialog->isVisible());
     QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
     QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.rows(), 3);
 }
 
 void tst_frmaddinvoice::deleteAndRenumber_data() {
@@ -771,11 +948,18 @@ void tst_frmaddinvoice::enterNeverPressesOk() {
     QVERIFY(!frmAddInvoice::bOK);
     QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 0);
     QCOMPARE(e.rows(), 1);
-    // The window's close control closes and leaves the flag alone.
+    // The window's close control closes and leaves the flag alone, also
+    // with a code typed but not looked up.
     frmAddInvoice::bOK = true;
-    e.dialog->close();
+    e.type("tbProductCode", "P-2");
+    {
+        ModalScript noMessage({});
+        e.dialog->close();
+    }
     QVERIFY(!e.dialog->isVisible());
     QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.rows(), 1);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesZ"), 0);
 }
 
 void tst_frmaddinvoice::saveNewDocument_data() {
