@@ -3,8 +3,14 @@
 #include "base/func.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace brevoria {
+
+bool DocumentLine::Amounts::finite() const {
+    return std::isfinite(amount) && std::isfinite(discount) && std::isfinite(subTotal) &&
+           std::isfinite(tax) && std::isfinite(total);
+}
 
 DocumentLine::Amounts DocumentLine::compute(double quantity, double price, double discountPercent,
                                             double taxPercent) {

@@ -40,6 +40,10 @@ public:
         double subTotal = 0;
         double tax = 0;
         double total = 0;
+
+        // False once a step has overflowed (an infinite amount, and "not a
+        // number" in the steps after it).
+        bool finite() const;
     };
 
     // Double precision, nothing rounded between the steps; each product is

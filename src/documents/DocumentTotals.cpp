@@ -4,8 +4,13 @@
 #include "documents/DocumentLine.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace brevoria {
+
+bool DocumentTotals::finite() const {
+    return std::isfinite(subTotal) && std::isfinite(tax) && std::isfinite(total);
+}
 
 void DocumentTotals::add(const QString& subTotalText, const QString& taxText,
                          const QString& totalText) {

@@ -15,6 +15,9 @@ public:
     double tax = 0;
     double total = 0;
 
+    // False when a sum has overflowed.
+    bool finite() const;
+
     // Adds one line's three cell texts, each read in the user's locale.
     void add(const QString& subTotalText, const QString& taxText, const QString& totalText);
     // Sums over grid rows of the line layout (cells 9, 10 and 11).

@@ -632,9 +632,13 @@ void frmAddInvoice::selectLine(int row) {
         model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+DocumentLine::Amounts frmAddInvoice::lineAmounts() const {
+    return DocumentLine::compute(tbQuant->text(), tbNetPrice->text(), tbDiscP->text(),
+                                 lblTax->text());
+}
+
 void frmAddInvoice::Preracun() {
-    const DocumentLine::Amounts a =
-        DocumentLine::compute(tbQuant->text(), tbNetPrice->text(), tbDiscP->text(), lblTax->text());
+    const DocumentLine::Amounts a = lineAmounts();
     lblAMount->setText(func::twoDecimals(a.amount));
     lblNetTotal->setText(func::twoDecimals(a.amount));
     lblDisc->setText(func::twoDecimals(a.discount));
@@ -789,10 +793,22 @@ void frmAddInvoice::btnAddSActionPerformed() {
         lblDisc->text(),     lblNetSubTotal->text(), lblTaxTotal->text(), lblSubTotal->text(),
         lblTax->text(),      QStringLiteral("1")};
     PlainTableModel* model = lines();
+    const PlainTableModel::Row line(cells.begin(), cells.end());
+    const int row = lineMode() == kAdd ? -1 : tbl->selectedRow();
+    // An amount that overflowed has no number to be stored or summed.
+    QVector<PlainTableModel::Row> withLine = model->rows();
+    if (row >= 0 && row < withLine.size())
+        withLine[row] = line;
+    else
+        withLine.append(line);
+    if (!lineAmounts().finite() || !DocumentTotals::over(withLine).finite()) {
+        msgbox::tell(nullptr, QStringLiteral("Amount is too large?"));
+        tbQuant->setFocus();
+        return;
+    }
     if (lineMode() == kAdd) {
-        model->addRow(PlainTableModel::Row(cells.begin(), cells.end()));
+        model->addRow(line);
     } else {
-        const int row = tbl->selectedRow();
         if (row >= 0 && row < model->rowCount())
             for (int c = DocumentLine::No; c <= DocumentLine::TaxP; ++c)
                 model->setValueAt(cells[c], row, c);

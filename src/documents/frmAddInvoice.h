@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogBase.h"
 #include "dialogs/EditorParameters.h"
+#include "documents/DocumentLine.h"
 
 #include <QString>
 
@@ -103,6 +104,8 @@ private:
     // puts them, leaving focus and quantity alone; false for no product.
     bool showProduct(int id);
     static int productOfCode(const QString& code);
+    // The line editor's amounts from its fields.
+    DocumentLine::Amounts lineAmounts() const;
     void setLineMode(const QString& mode);
     bool InsertZ();
     PlainTableModel* lines() const;

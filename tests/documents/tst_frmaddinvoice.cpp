@@ -218,6 +218,8 @@ private slots:
     void lineIsTheArithmeticOfItsFields();
     void leavingTheCodeField_data();
     void leavingTheCodeField();
+    void overflowingLineRefused_data();
+    void overflowingLineRefused();
     void threeLineTaxTotal();
     void editUpdateAndEscape();
     void deleteAndRenumber_data();
@@ -743,6 +745,88 @@ void tst_frmaddinvoice::leavingTheCodeField() {
     e.click("btnOK");
     QVERIFY(frmAddInvoice::bOK);
     QCOMPARE(e.linesNotAddingUp(), 0);
+}
+
+void tst_frmaddinvoice::overflowingLineRefused_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("mode");   // the line editor's mode after the refusal
+    QTest::addColumn<QString>("field");  // typed to mend the line
+    QTest::addColumn<QString>("mended"); // what is typed there
+    QTest::addColumn<int>("lines");      // stored lines after OK
+    QTest::addColumn<QString>("total");  // the stored lines' total
+    // The product costs 1e308 without tax: one piece totals 1e308, ten
+    // overflow.
+    QTest::newRow("ADD ITEM, ten pieces") << "add"
+                                          << "add"
+                                          << "tbQuant"
+                                          << "1" << 1 << "1.000e+308";
+    QTest::newRow("ADD ITEM, discount -100 %") << "discount"
+                                               << "add"
+                                               << "tbDiscP"
+                                               << "0" << 1 << "1.000e+308";
+    QTest::newRow("UPDATE ITEM, ten pieces") << "update"
+                                             << "update"
+                                             << "tbQuant"
+                                             << "1" << 1 << "1.000e+308";
+    QTest::newRow("ADD ITEM, the document's sum") << "sum"
+                                                  << "add"
+                                                  << "tbQuant"
+                                                  << "0.2" << 2 << "1.200e+308";
+}
+
+// A line whose amounts are not finite numbers is refused, so that nothing
+// stored or summed is infinite or not a number.
+void tst_frmaddinvoice::overflowingLineRefused() {
+    QFETCH(QString, road);
+    QFETCH(QString, mode);
+    QFETCH(QString, field);
+    QFETCH(QString, mended);
+    QFETCH(int, lines);
+    QFETCH(QString, total);
+    Editor e;
+    e.db.exec("INSERT INTO items (Code, Name, NetPrice, Tax, Active) "
+              "VALUES ('P-9', 'Huge', 1e308, 0, 1)");
+    e.open("INSERT");
+    if (road == "update" || road == "sum")
+        e.addLine("P-9", "1");
+    QCOMPARE(e.rows(), road == "add" || road == "discount" ? 0 : 1);
+    const QString sum = e.text("lblSumTotal");
+    const QStringList cells = road == "update" ? e.cells(0) : QStringList();
+    if (road == "update")
+        e.doubleClick(0);
+    else
+        e.lookUp("P-9");
+    if (road == "discount")
+        e.type("tbDiscP", "-100");
+    else if (road != "sum")
+        e.type("tbQuant", "10");
+    QStringList seen;
+    {
+        ModalScript script({answerBox(BoxAnswer::Ok, &seen)});
+        e.click("btnAddS");
+    }
+    QCOMPARE(seen, QStringList{"Amount is too large?"});
+    QCOMPARE(e.focus(), e.w("tbQuant"));
+    QCOMPARE(e.dialog->lineMode(), mode);
+    QCOMPARE(e.rows(), road == "add" || road == "discount" ? 0 : 1);
+    if (road == "update")
+        QCOMPARE(e.cells(0), cells);
+    QCOMPARE(e.text("lblSumTotal"), sum);
+
+    // Mended, the line is taken and stored with its amounts.
+    e.type(qPrintable(field), mended);
+    {
+        ModalScript noMessage({});
+        e.click("btnAddS");
+    }
+    QCOMPARE(e.rows(), lines);
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(e.db.count("SELECT COUNT(*) FROM InvoicesS"), lines);
+    QCOMPARE(conn::VratiStringPolje("T", "SELECT printf('%.3e', SUM(Total)) AS T FROM InvoicesS"),
+             total);
+    QCOMPARE(conn::VratiStringPolje("A", "SELECT printf('%.3e', MAX(Amount)) AS A FROM InvoicesS"),
+             QStringLiteral("1.000e+308"));
 }
 
 void tst_frmaddinvoice::threeLineTaxTotal() {
