@@ -23,6 +23,16 @@ MasterDataEditor::MasterDataEditor(QWidget* owner, bool modal, Parameters parame
     : DialogBase(owner, modal), params(parameters) {}
 
 void MasterDataEditor::finishConstruction() {
+    // Only the user edits: a load, a computed price or the focus-out
+    // rewrite sets the text without this signal.
+    for (const Field& field : saveFields()) {
+        auto* line = qobject_cast<QLineEdit*>(field.widget);
+        if (field.number && line)
+            connect(line, &QLineEdit::textEdited, this, [this, line] {
+                m_editedNumbers.insert(line);
+                m_keptNumbers.remove(line);
+            });
+    }
     evenCaptions();
     clearDefaultButtons();
     applyWindowIcon();
@@ -50,7 +60,7 @@ void MasterDataEditor::loadColumns(const QString& table, const QList<Field>& fie
             setFieldText(field.widget, func::storedNumberText(stored));
             // An empty one has no bytes to keep: it stores 0 as before.
             if (!stored.isEmpty())
-                m_loadedNumbers.insert(field.widget, {fieldText(field.widget), stored});
+                m_keptNumbers.insert(field.widget, stored);
         }
     } catch (const DatabaseError& e) {
         Guard::log(logCategory(), e);
@@ -70,11 +80,11 @@ void MasterDataEditor::save() {
     for (const Field& field : saveFields()) {
         columns << field.column;
         const QString text = fieldText(field.widget);
-        const auto loaded = m_loadedNumbers.constFind(field.widget);
+        const auto kept = m_keptNumbers.constFind(field.widget);
         if (!field.number)
             values << text;
-        else if (loaded != m_loadedNumbers.cend() && loaded->first == text)
-            values << loaded->second;
+        else if (kept != m_keptNumbers.cend())
+            values << *kept;
         else
             values << func::plainNumber(func::StrinToDouble(text));
     }
@@ -107,6 +117,20 @@ bool MasterDataEditor::codeAndNameGiven(QLineEdit* code, QLineEdit* name) {
         }
     }
     return true;
+}
+
+bool MasterDataEditor::numberEdited(const QWidget* field) const {
+    return m_editedNumbers.contains(field);
+}
+
+void MasterDataEditor::setComputedNumber(QLineEdit* field, const QString& text, bool fromEdit) {
+    const auto changed = [&] {
+        return fromEdit || (text != field->text() &&
+                            func::StrinToDouble(text) != func::StrinToDouble(field->text()));
+    };
+    if (m_keptNumbers.contains(field) && changed())
+        m_keptNumbers.remove(field);
+    field->setText(text);
 }
 
 QString MasterDataEditor::fieldText(const QWidget* field) {

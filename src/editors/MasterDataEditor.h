@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
-#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -29,12 +29,11 @@ protected:
         bool& bOK;
     };
     // One entry field and the column it loads from and saves to. A number
-    // field is stored as a plain number (func::plainNumber of its text read
-    // in the user's locale), so another locale reads the same value; it shows
-    // a stored number in the user's locale, and a text stored earlier as it
-    // is. Left as it was shown, it writes back the stored bytes: a text
-    // stored earlier under a decimal comma ("12,50") would read as another
-    // number under a decimal point.
+    // field shows its stored text as func::storedNumberText reads it and is
+    // stored as a plain number (func::plainNumber of its text read in the
+    // user's locale), so another locale reads the same value. One the user
+    // did not change writes back the stored bytes, whatever the focus-out
+    // rewrite made of its text: a round trip keeps them.
     struct Field {
         QString column;
         QWidget* widget;
@@ -80,11 +79,18 @@ protected:
     static QString fieldText(const QWidget* field);
     static void setFieldText(QWidget* field, const QString& text);
 
+    // Whether the user changed the number field's text since it opened.
+    bool numberEdited(const QWidget* field) const;
+    // Writes a number computed from other fields into field. It gives up its
+    // stored bytes when computed from an edit or when its value changes.
+    void setComputedNumber(QLineEdit* field, const QString& text, bool fromEdit);
+
     Parameters params;
 
 private:
-    // The number fields as loaded: the text shown and the stored text.
-    QHash<const QWidget*, std::pair<QString, QString>> m_loadedNumbers;
+    // Loaded number fields not changed since, and their stored texts.
+    QHash<const QWidget*, QString> m_keptNumbers;
+    QSet<const QWidget*> m_editedNumbers;
 };
 
 } // namespace brevoria

@@ -262,7 +262,7 @@ bool frmAddItems::eventFilter(QObject* watched, QEvent* event) {
 
 void frmAddItems::tbNetPriceKeyReleased() {
     if (const auto gross = grossFromNet(tbNetPrice->text(), tbTax->text()))
-        tbGrossPrice->setText(*gross);
+        setComputedNumber(tbGrossPrice, *gross, numberEdited(tbNetPrice) || numberEdited(tbTax));
 }
 
 void frmAddItems::tbTaxKeyReleased() {
@@ -271,7 +271,7 @@ void frmAddItems::tbTaxKeyReleased() {
 
 void frmAddItems::tbGrossPriceKeyReleased() {
     if (const auto net = netFromGross(tbGrossPrice->text(), tbTax->text()))
-        tbNetPrice->setText(*net);
+        setComputedNumber(tbNetPrice, *net, numberEdited(tbGrossPrice) || numberEdited(tbTax));
 }
 
 void frmAddItems::btnOKActionPerformed() {

@@ -11,6 +11,7 @@
 #include "db/SqlStatement.h"
 #include "editors/frmAddItems.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -349,6 +350,75 @@ private slots:
         // OK unchanged stores the same numbers again.
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         QCOMPARE(storedRow(db, id).mid(2, 3), stored);
+    }
+
+    // Prices and a tax stored earlier as the user's locale texts, after the
+    // focus passed through the form (Tab releases its key in the price
+    // fields, which recompute) or a click went into each price field: OK
+    // stores the texts the user left unchanged as they were stored, a typed
+    // price and the price computed from it as plain numbers.
+    void storedPriceTextsThroughTheForm_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("stored"); // net, tax, gross
+        QTest::addColumn<QString>("walk");       // "tab" or "mouse"
+        QTest::addColumn<QString>("typed");      // into Net price afterwards
+        QTest::addColumn<QStringList>("shown");  // at OK
+        QTest::addColumn<QStringList>("written");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QStringList comma{"12,50", "19,00", "14,88"};
+        for (const QString walk : {"tab", "mouse"}) {
+            QTest::addRow("de, %s", qPrintable(walk))
+                << de << comma << walk << "" << QStringList{"12,50", "19,00", "14,88"} << comma;
+            QTest::addRow("de, one fraction digit, %s", qPrintable(walk))
+                << de << QStringList{"12,5", "19,5", "14,94"} << walk << ""
+                << QStringList{"12,50", "19,50", "14,94"} << QStringList{"12,5", "19,5", "14,94"};
+        }
+        QTest::newRow("de, net typed after tab")
+            << de << comma << "tab"
+            << "20" << QStringList{"20", "19,00", "23,80"} << QStringList{"20.0", "19,00", "23.8"};
+    }
+    void storedPriceTextsThroughTheForm() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, walk);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, written);
+        TestDatabase db{locale};
+        _var::psCurrency = QStringLiteral("EUR");
+        const int id = db.insert(
+            "items",
+            {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
+            {"P1", "Widget", stored[0], stored[1], stored[2], "EUR", "", "1"});
+        frmAddItems::psActionSQL = QStringLiteral("UPDATE");
+        frmAddItems::piID = id;
+        frmAddItems::bOK = false;
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* net = edit(dialog, "tbNetPrice");
+        QLineEdit* tax = edit(dialog, "tbTax");
+        QLineEdit* gross = edit(dialog, "tbGrossPrice");
+        if (walk == QLatin1String("tab")) {
+            // Each key goes where the focus is, as in a window.
+            edit(dialog, "tbCode")->setFocus(Qt::OtherFocusReason);
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), edit(dialog, "tbCurrency"));
+        } else {
+            for (QLineEdit* field : {net, tax, gross, edit(dialog, "tbCurrency")}) {
+                QTest::mouseClick(field, Qt::LeftButton);
+                QCOMPARE(QApplication::focusWidget(), field);
+            }
+        }
+        if (!typed.isEmpty()) {
+            QTest::mouseClick(net, Qt::LeftButton);
+            QTest::keyClicks(net, typed);
+        }
+        QCOMPARE((QStringList{net->text(), tax->text(), gross->text()}), shown);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QVERIFY(frmAddItems::bOK);
+        QCOMPARE(storedRow(db, id).mid(2, 3), written);
     }
 
     // The keyboard order skips the description area.

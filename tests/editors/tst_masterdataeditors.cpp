@@ -478,47 +478,54 @@ private slots:
     }
 
     // A price or rate stored earlier as a decimal-comma text goes back as it
-    // was when OK leaves its field as shown; under a decimal point "12,50"
-    // would otherwise be stored as 1250. A field the user typed into is
-    // stored as a plain number, and so is an empty one left as it was.
+    // was when the user leaves its field unchanged, also after the focus
+    // passed through it (with Tab, or a click) and the field rewrote its
+    // text; under a decimal point "12,50" would otherwise be stored as 1250. A field the user typed
+    // into is stored as a plain number, and so is an empty one left as it was.
     void numberTextKeptUnlessEdited_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("typed");        // empty: left as shown
+        QTest::addColumn<QString>("walk");  // "tab": Tab through the form; "mouse": a click into it
+        QTest::addColumn<QString>("typed"); // empty: left as shown
+        QTest::addColumn<QString>("after"); // the text when OK is clicked
         QTest::addColumn<QStringList>("expected"); // the column and its type
         const QLocale de(QLocale::German, QLocale::Germany);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("tax rate under en") << "tax"
-                                           << "tbValue" << en << "12,50"
-                                           << "12,50"
-                                           << "" << QStringList{"12,50", "text"};
-        QTest::newRow("tax rate under de") << "tax"
-                                           << "tbValue" << de << "12,50"
-                                           << "12,50"
-                                           << "" << QStringList{"12,50", "text"};
-        QTest::newRow("net price under en") << "product"
-                                            << "tbNetPrice" << en << "12,50"
-                                            << "12,50"
-                                            << "" << QStringList{"12,50", "text"};
-        QTest::newRow("tax rate typed under de") << "tax"
-                                                 << "tbValue" << de << "12,50"
-                                                 << "12,50"
-                                                 << "13,5" << QStringList{"13.5", "real"};
-        QTest::newRow("tax rate typed under en") << "tax"
-                                                 << "tbValue" << en << "12,50"
-                                                 << "12,50"
-                                                 << "12.50" << QStringList{"12.5", "real"};
-        QTest::newRow("empty tax rate under de") << "tax"
-                                                 << "tbValue" << de << ""
-                                                 << ""
-                                                 << "" << QStringList{"0.0", "real"};
-        QTest::newRow("plain rate under de") << "tax"
-                                             << "tbValue" << de << "7.25"
-                                             << "7,25"
-                                             << "" << QStringList{"7.25", "real"};
+        const auto add = [](const QString& row, const char* name, const char* fieldName,
+                            const QLocale& locale, const char* stored, const char* shown,
+                            const QString& walk, const char* typed, const char* after,
+                            const QStringList& expected) {
+            const QString title = walk.isEmpty() ? row : row + ", " + walk;
+            QTest::newRow(qPrintable(title))
+                << QString(name) << QString(fieldName) << locale << QString(stored)
+                << QString(shown) << walk << QString(typed) << QString(after) << expected;
+        };
+        const QStringList kept{"12,50", "text"};
+        add("tax rate under en", "tax", "tbValue", en, "12,50", "12,50", "", "", "12,50", kept);
+        add("net price under en", "product", "tbNetPrice", en, "12,50", "12,50", "", "", "12,50",
+            kept);
+        for (const QString walk : {"", "tab", "mouse"}) {
+            add("tax rate under de", "tax", "tbValue", de, "12,50", "12,50", walk, "", "12,50",
+                kept);
+            add("net price under de", "product", "tbNetPrice", de, "12,50", "12,50", walk, "",
+                "12,50", kept);
+            add("one fraction digit under de", "tax", "tbValue", de, "12,5", "12,5", walk, "",
+                walk == QLatin1String("tab") ? "12,50" : "12,5", {"12,5", "text"});
+        }
+        add("tax rate typed under de", "tax", "tbValue", de, "12,50", "12,50", "", "13,5", "13,5",
+            {"13.5", "real"});
+        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12,50", "", "12.50", "12.50",
+            {"12.5", "real"});
+        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12,50", "tab", "7", "7",
+            {"7.0", "real"});
+        add("empty tax rate under de", "tax", "tbValue", de, "", "", "", "", "", {"0.0", "real"});
+        add("plain rate under de", "tax", "tbValue", de, "7.25", "7,25", "", "", "7,25",
+            {"7.25", "real"});
+        add("plain rate under de", "tax", "tbValue", de, "7.25", "7,25", "tab", "", "7,25",
+            {"7.25", "real"});
     }
     void numberTextKeptUnlessEdited() {
         QFETCH(QString, name);
@@ -526,7 +533,9 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, walk);
         QFETCH(QString, typed);
+        QFETCH(QString, after);
         QFETCH(QStringList, expected);
         TestDatabase db{locale};
         _var::psCurrency = QStringLiteral("$");
@@ -535,9 +544,23 @@ private slots:
         QVERIFY(column >= 0);
         const int id = storeRow(db, k, column, stored);
         auto dialog = open(k, QStringLiteral("UPDATE"), id);
-        QCOMPARE(text(field(dialog.get(), fieldName)), shown);
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* number = field(dialog.get(), fieldName);
+        QCOMPARE(text(number), shown);
+        if (walk == QLatin1String("tab")) {
+            // Each key goes where the focus is, as in a window: the Tab that
+            // enters a field is released in it.
+            field(dialog.get(), k.fields.first())->setFocus(Qt::OtherFocusReason);
+            for (int i = 0; i < k.fields.size(); ++i)
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+            QVERIFY(!number->hasFocus());
+        } else if (walk == QLatin1String("mouse")) {
+            QTest::mouseClick(number, Qt::LeftButton);
+            QVERIFY(number->hasFocus());
+        }
         if (!typed.isEmpty())
-            type(field(dialog.get(), fieldName), typed);
+            type(number, typed);
+        QCOMPARE(text(number), after);
         QTest::mouseClick(button(dialog.get(), k.okButton), Qt::LeftButton);
         QVERIFY(*k.ok);
         const QString written = k.columns.at(column);
