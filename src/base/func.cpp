@@ -256,14 +256,41 @@ QString func::plainNumber(double value) {
     return QString::fromLatin1(buffer, plainNumber(value, buffer) - buffer);
 }
 
+namespace {
+// A number stored earlier as a user's own text ("12,50", "1.234,56",
+// "1,234.5"): where the last '.' or ',' is followed by one or two digits
+// only, it is the decimal separator, as a group separator is always
+// followed by three. Before it an optional minus sign and whole digits,
+// grouped by one other symbol. Gives the number as "-1234.56"; nullopt for
+// any other text.
+std::optional<QString> decimalSeparatorNumber(const QString& stored) {
+    static const QRegularExpression form(QStringLiteral(
+        "^([-\\x{2212}]?)((?:[0-9]{1,3}(?:([.,'\\x{2019}\\x{00A0}\\x{202F} ])[0-9]{3})"
+        "(?:\\3[0-9]{3})*|[0-9]*))([.,])([0-9]{1,2})$"));
+    const QRegularExpressionMatch match = form.match(stored);
+    if (!match.hasMatch() || match.captured(3) == match.captured(4))
+        return std::nullopt;
+    QString whole = match.captured(2);
+    if (match.capturedLength(3) > 0)
+        whole.remove(match.captured(3));
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    return (match.capturedLength(1) > 0 ? QStringLiteral("-") : QString()) + whole +
+           QLatin1Char('.') + match.captured(5);
+}
+} // namespace
+
 QString func::storedNumberText(const QString& stored) {
     static const QRegularExpression plain(
         QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
     const QRegularExpressionMatch match = plain.match(stored);
-    if (!match.hasMatch())
-        return stored;
-    QString digits = stored;
-    if (match.capturedLength(2) > 0) {
+    QString digits;
+    if (!match.hasMatch()) {
+        const std::optional<QString> own = decimalSeparatorNumber(stored);
+        if (!own)
+            return stored;
+        digits = *own;
+    } else if (match.capturedLength(2) > 0) {
         // An exponent does not read in the user's locale: the same value
         // written as a plain number first.
         bool ok = false;
@@ -271,6 +298,8 @@ QString func::storedNumberText(const QString& stored) {
         if (!ok || !std::isfinite(value))
             return stored;
         digits = plainNumber(value);
+    } else {
+        digits = stored;
     }
     // The stored digits as they are, so "20.0" shows the same digits in
     // every locale; only the symbols are the user's.

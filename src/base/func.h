@@ -74,9 +74,13 @@ public:
     // A stored number's text ("10.0", as the database returns a number) with
     // the user's decimal point and minus sign, the same digits in every
     // locale ("10,0" under a decimal comma); an exponent form is written out
-    // as plainNumber first. It reads back as the same value in the user's
-    // locale. Any other text (a number stored earlier as the user's own
-    // text) is returned unchanged.
+    // as plainNumber first. A number stored earlier as a user's own text
+    // whose last '.' or ',' is followed by one or two digits ("12,50",
+    // "1.234,5", "1,234.56") takes that symbol as its decimal separator,
+    // whatever the locale, and is written the same way without grouping
+    // ("1234.5"). The result reads back as the stored value in the user's
+    // locale. Any other text is returned unchanged and reads as the locale
+    // reads it. The one reader of stored number texts.
     static QString storedNumberText(const QString& stored);
 
 private:

@@ -179,11 +179,58 @@ void tst_documentline::fieldTextReadsBack_data() {
                                      << "1234,5" << 1234.5;
     QTest::newRow("de_DE whole") << deDE << "25"
                                  << "25" << 25.0;
-    // A price stored as the user's own text is shown as it is.
+    // A price stored earlier as a user's own text: a last '.' or ','
+    // followed by one or two digits is the decimal separator in every
+    // locale; the number is shown with the user's symbols, ungrouped.
     QTest::newRow("de_DE own text") << deDE << "12,50"
                                     << "12,50" << 12.5;
     QTest::newRow("en_US own text") << enUS << "1,234.50"
-                                    << "1,234.50" << 1234.5;
+                                    << "1234.50" << 1234.5;
+    QTest::newRow("en_US comma text") << enUS << "12,50"
+                                      << "12.50" << 12.5;
+    QTest::newRow("C comma text") << QLocale::c() << "12,50"
+                                  << "12.50" << 12.5;
+    QTest::newRow("en_US one comma digit") << enUS << "19,5"
+                                           << "19.5" << 19.5;
+    QTest::newRow("de_DE one comma digit") << deDE << "19,5"
+                                           << "19,5" << 19.5;
+    QTest::newRow("en_US German grouping") << enUS << "1.234,56"
+                                           << "1234.56" << 1234.56;
+    QTest::newRow("de_DE German grouping") << deDE << "1.234,56"
+                                           << "1234,56" << 1234.56;
+    QTest::newRow("de_DE English grouping") << deDE << "1,234.56"
+                                            << "1234,56" << 1234.56;
+    QTest::newRow("de_DE millions") << deDE << "1,234,567.8"
+                                    << "1234567,8" << 1234567.8;
+    QTest::newRow("en_US negative comma") << enUS << "-12,5"
+                                          << "-12.5" << -12.5;
+    QTest::newRow("de_DE negative comma") << deDE << "-12,5"
+                                          << "-12,5" << -12.5;
+    QTest::newRow("en_US French grouping") << enUS << "1" + QString(QChar(0x202F)) + "234,56"
+                                           << "1234.56" << 1234.56;
+    QTest::newRow("en_US Swedish minus") << enUS << QString(QChar(0x2212)) + "3,25"
+                                         << "-3.25" << -3.25;
+    QTest::newRow("en_US no whole digits") << enUS << ",5"
+                                           << "0.5" << 0.5;
+    // Any other text reads as the user's locale reads it.
+    QTest::newRow("en_US three digits") << enUS << "1,234"
+                                        << "1,234" << 1234.0;
+    QTest::newRow("de_DE three digits") << deDE << "1,234"
+                                        << "1,234" << 1.234;
+    QTest::newRow("de_DE stored number, three digits") << deDE << "1.234"
+                                                       << "1,234" << 1.234;
+    QTest::newRow("en_US separator last") << enUS << "12,"
+                                          << "12," << 12.0;
+    QTest::newRow("de_DE separator last") << deDE << "12,"
+                                          << "12," << 12.0;
+    QTest::newRow("en_US one symbol twice") << enUS << "1,234,56"
+                                            << "1,234,56" << 123456.0;
+    QTest::newRow("de_DE trailing text") << deDE << "12.50 EUR"
+                                         << "12.50 EUR" << 1250.0;
+    QTest::newRow("de_DE empty") << deDE << ""
+                                 << "" << 0.0;
+    QTest::newRow("en_US exponent, large") << enUS << "1.0e+20"
+                                           << "100000000000000000000.0" << 1e20;
 }
 
 void tst_documentline::fieldTextReadsBack() {

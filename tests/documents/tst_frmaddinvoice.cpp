@@ -209,6 +209,8 @@ private slots:
     void productChoiceReadsBackInLocale();
     void productTypedUnderAnotherLocale_data();
     void productTypedUnderAnotherLocale();
+    void productStoredAsLocaleText_data();
+    void productStoredAsLocaleText();
     void nextNumber_data();
     void nextNumber();
     void addChecks_data();
@@ -375,6 +377,71 @@ void tst_frmaddinvoice::productTypedUnderAnotherLocale() {
     e.type("tbQuant", "2");
     QCOMPARE((QStringList{e.text("lblAMount"), e.text("lblTaxTotal"), e.text("lblSubTotal")}),
              shown);
+}
+
+// A product whose price and tax were stored earlier as the user's locale
+// texts enters the line as the numbers they were written as, whether it is
+// looked up by its code or chosen from the list: the line, the document's
+// total and the stored line all use them.
+void tst_frmaddinvoice::productStoredAsLocaleText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pick"); // "code" or "list"
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QStringList>("shown"); // price, tax %, amount and total of 2 pieces
+    QTest::addColumn<QString>("sum");       // TOTAL: of the document
+    QTest::addColumn<QString>("saved");     // Price/TaxP/Total of the stored line
+    for (const QString pick : {"code", "list"}) {
+        QTest::addRow("en, %s", qPrintable(pick))
+            << enUS << pick << "12,50"
+            << "19,00" << QStringList{"12.50", "19.00", "25.00", "29.75"} << "29.75"
+            << "12.5/19/29.75";
+        QTest::addRow("de, %s", qPrintable(pick))
+            << deDE << pick << "12,50"
+            << "19,00" << QStringList{"12,50", "19,00", "25,00", "29,75"} << "29,75"
+            << "12.5/19/29.75";
+    }
+    QTest::newRow("en, German grouping")
+        << enUS << "code"
+        << "1.234,56"
+        << "7,5" << QStringList{"1234.56", "7.5", "2,469.12", "2,654.30"} << "2,654.30"
+        << "1234.56/7.5/2654.3";
+    QTest::newRow("de, English grouping")
+        << deDE << "list"
+        << "1,234.56"
+        << "7.5" << QStringList{"1234,56", "7,5", "2.469,12", "2.654,30"} << "2.654,30"
+        << "1234.56/7.5/2654.3";
+}
+
+void tst_frmaddinvoice::productStoredAsLocaleText() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pick);
+    QFETCH(QString, net);
+    QFETCH(QString, tax);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, sum);
+    QFETCH(QString, saved);
+    Editor e(locale);
+    e.db.exec("UPDATE items SET NetPrice = ?, Tax = ? WHERE Code = 'P-1'", {net, tax});
+    e.open("INSERT");
+    if (pick == QLatin1String("code"))
+        e.lookUp("P-1");
+    else
+        e.pickWithKeyboard("cbProducts", "Chair");
+    e.type("tbQuant", "2");
+    QCOMPARE((QStringList{e.text("tbNetPrice"), e.text("lblTax"), e.text("lblAMount"),
+                          e.text("lblSubTotal")}),
+             shown);
+    e.click("btnAddS");
+    QCOMPARE(e.rows(), 1);
+    QCOMPARE(e.text("lblSumTotal"), sum);
+    e.w<QComboBox>("cbCustomer")->setCurrentIndex(1);
+    frmAddInvoice::bOK = false;
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(conn::VratiStringPolje(
+                 "R", "SELECT Price || '/' || TaxP || '/' || Total AS R FROM InvoicesS"),
+             saved);
 }
 
 void tst_frmaddinvoice::nextNumber_data() {

@@ -352,11 +352,13 @@ private slots:
         QCOMPARE(storedRow(db, id).mid(2, 3), stored);
     }
 
-    // Prices and a tax stored earlier as the user's locale texts, after the
-    // focus passed through the form (Tab releases its key in the price
-    // fields, which recompute) or a click went into each price field: OK
-    // stores the texts the user left unchanged as they were stored, a typed
-    // price and the price computed from it as plain numbers.
+    // Prices and a tax stored earlier as the user's locale texts show as the
+    // numbers they were written as, also after the focus passed through the
+    // form (Tab releases its key in the price fields, which recompute) or a
+    // click went into each price field. OK stores the texts the user left
+    // unchanged as they were stored, a typed price and the price computed
+    // from it as plain numbers, and a price that the arithmetic moved to
+    // another value as that value.
     void storedPriceTextsThroughTheForm_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("stored"); // net, tax, gross
@@ -365,14 +367,42 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // at OK
         QTest::addColumn<QStringList>("written");
         const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
         const QStringList comma{"12,50", "19,00", "14,88"};
         for (const QString walk : {"tab", "mouse"}) {
+            QTest::addRow("en, %s", qPrintable(walk))
+                << en << comma << walk << "" << QStringList{"12.50", "19.00", "14.88"} << comma;
             QTest::addRow("de, %s", qPrintable(walk))
                 << de << comma << walk << "" << QStringList{"12,50", "19,00", "14,88"} << comma;
             QTest::addRow("de, one fraction digit, %s", qPrintable(walk))
                 << de << QStringList{"12,5", "19,5", "14,94"} << walk << ""
                 << QStringList{"12,50", "19,50", "14,94"} << QStringList{"12,5", "19,5", "14,94"};
+            QTest::addRow("en, German grouping, %s", qPrintable(walk))
+                << en << QStringList{"1.234,56", "19,5", "1.475,30"} << walk << ""
+                << QStringList{"1,234.56", "19.50", "1,475.30"}
+                << QStringList{"1.234,56", "19,5", "1.475,30"};
+            QTest::addRow("de, English grouping, %s", qPrintable(walk))
+                << de << QStringList{"1,234.56", "7.5", "1,327.15"} << walk << ""
+                << QStringList{"1.234,56", "7,50", "1.327,15"}
+                << QStringList{"1,234.56", "7.5", "1,327.15"};
+            QTest::addRow("en, negative, %s", qPrintable(walk))
+                << en << QStringList{"-12,5", "19", "-14,88"} << walk << ""
+                << QStringList{"-12.50", "19.00", "-14.88"}
+                << QStringList{"-12,5", "19.0", "-14,88"};
         }
+        // Stored net and gross disagree: Tab recomputes the gross price,
+        // which is then stored as shown; clicks compute nothing.
+        QTest::newRow("en, gross moved by tab")
+            << en << QStringList{"12,50", "19,00", "99,00"} << "tab"
+            << "" << QStringList{"12.50", "19.00", "14.88"}
+            << QStringList{"12,50", "19,00", "14.88"};
+        QTest::newRow("en, gross kept by mouse")
+            << en << QStringList{"12,50", "19,00", "99,00"} << "mouse"
+            << "" << QStringList{"12.50", "19.00", "99.00"}
+            << QStringList{"12,50", "19,00", "99,00"};
+        QTest::newRow("en, net typed")
+            << en << comma << "mouse"
+            << "20" << QStringList{"20", "19.00", "23.80"} << QStringList{"20.0", "19,00", "23.8"};
         QTest::newRow("de, net typed after tab")
             << de << comma << "tab"
             << "20" << QStringList{"20", "19,00", "23,80"} << QStringList{"20.0", "19,00", "23.8"};

@@ -413,8 +413,8 @@ private slots:
     }
 
     // A tax rate is stored as a plain number whatever the locale it was typed
-    // in; read under another locale it shows the same value. A rate stored
-    // earlier as the user's own text still shows as it was stored.
+    // in; read under another locale it shows the same value, and so does a
+    // rate stored earlier as a decimal-comma text.
     void taxRateReadsTheSameUnderAnotherLocale_data() {
         QTest::addColumn<QLocale>("typing");
         QTest::addColumn<QLocale>("reading");
@@ -471,17 +471,19 @@ private slots:
         QVERIFY(*k.ok);
         QCOMPARE(storedRow(db, k.table, {"Value", "typeof(Value)"}, id),
                  (QStringList{stored, "real"}));
-        // Written earlier as the user's own text: shown as it is.
+        // Written earlier as a decimal-comma text: twelve and a half in the
+        // reading locale's symbols.
         const int old = db.insert("Tax", {"Name", "Value", "Active"}, {"old", "12,50", "1"});
         dialog = open(k, QStringLiteral("UPDATE"), old);
-        QCOMPARE(text(field(dialog.get(), "tbValue")), QStringLiteral("12,50"));
+        QCOMPARE(text(field(dialog.get(), "tbValue")), "12" + reading.decimalPoint() + "50");
     }
 
-    // A price or rate stored earlier as a decimal-comma text goes back as it
-    // was when the user leaves its field unchanged, also after the focus
-    // passed through it (with Tab, or a click) and the field rewrote its
-    // text; under a decimal point "12,50" would otherwise be stored as 1250. A field the user typed
-    // into is stored as a plain number, and so is an empty one left as it was.
+    // A price or rate stored earlier as a decimal-comma text shows as the
+    // number it was written as and goes back as it was when the user leaves
+    // its field unchanged, also after the focus passed through it (with Tab,
+    // or a click) and the field rewrote its text; under a decimal point
+    // "12,50" would otherwise be stored as 1250. A field the user typed into
+    // is stored as a plain number, and so is an empty one left as it was.
     void numberTextKeptUnlessEdited_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fieldName");
@@ -504,22 +506,29 @@ private slots:
                 << QString(shown) << walk << QString(typed) << QString(after) << expected;
         };
         const QStringList kept{"12,50", "text"};
-        add("tax rate under en", "tax", "tbValue", en, "12,50", "12,50", "", "", "12,50", kept);
-        add("net price under en", "product", "tbNetPrice", en, "12,50", "12,50", "", "", "12,50",
-            kept);
         for (const QString walk : {"", "tab", "mouse"}) {
+            const bool tab = walk == QLatin1String("tab");
+            add("tax rate under en", "tax", "tbValue", en, "12,50", "12.50", walk, "", "12.50",
+                kept);
             add("tax rate under de", "tax", "tbValue", de, "12,50", "12,50", walk, "", "12,50",
                 kept);
+            add("net price under en", "product", "tbNetPrice", en, "12,50", "12.50", walk, "",
+                "12.50", kept);
             add("net price under de", "product", "tbNetPrice", de, "12,50", "12,50", walk, "",
                 "12,50", kept);
             add("one fraction digit under de", "tax", "tbValue", de, "12,5", "12,5", walk, "",
-                walk == QLatin1String("tab") ? "12,50" : "12,5", {"12,5", "text"});
+                tab ? "12,50" : "12,5", {"12,5", "text"});
+            add("one fraction digit under en", "tax", "tbValue", en, "12,5", "12.5", walk, "",
+                tab ? "12.50" : "12.5", {"12,5", "text"});
+            add("grouped tax rate under en", "tax", "tbValue", en, "1.012,5", "1012.5", walk, "",
+                tab ? "1,012.50" : "1012.5", {"1.012,5", "text"});
         }
         add("tax rate typed under de", "tax", "tbValue", de, "12,50", "12,50", "", "13,5", "13,5",
             {"13.5", "real"});
-        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12,50", "", "12.50", "12.50",
+        // The same text typed again is an edit all the same.
+        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12.50", "", "12.50", "12.50",
             {"12.5", "real"});
-        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12,50", "tab", "7", "7",
+        add("tax rate typed under en", "tax", "tbValue", en, "12,50", "12.50", "tab", "7", "7",
             {"7.0", "real"});
         add("empty tax rate under de", "tax", "tbValue", de, "", "", "", "", "", {"0.0", "real"});
         add("plain rate under de", "tax", "tbValue", de, "7.25", "7,25", "", "", "7,25",
