@@ -107,22 +107,23 @@ QString Invoice3::html(int documentId, int kind) {
     html += lineTable(std::move(rows), QStringLiteral("#f2f2f2"));
 
     GetTaxes(documentId);
-    QString labels = prc::Right(prc::FontH3Text(QStringLiteral("SUB TOTAL:")));
-    QString amounts = prc::Right(prc::FontH3Text(amount(subTotal)));
+    // One row per total: a label in a cell of its own beside its amount's
+    // would slip a line against it as soon as an amount wrapped.
+    QStringList labels{prc::Right(prc::FontH3Text(QStringLiteral("SUB TOTAL:")))};
+    QStringList amounts{prc::Right(prc::FontH3Text(amount(subTotal)))};
     for (qsizetype i = 0; i < lsTaxesNames.size(); ++i) {
-        labels += prc::Right(
+        labels << prc::Right(
             prc::FontH3Text(QStringLiteral("Tax (") + lsTaxesNames[i] + QStringLiteral("%):")));
-        amounts += prc::Right(prc::FontH3Text(lsTaxesValues.value(i) + QLatin1Char(' ') +
+        amounts << prc::Right(prc::FontH3Text(lsTaxesValues.value(i) + QLatin1Char(' ') +
                                               prc::orNull(_var::psCurrency)));
     }
-    labels += prc::Right(prc::FontH3Text(QStringLiteral("TOTAL TAX:")));
-    amounts += prc::Right(prc::FontH3Text(amount(tax)));
-    labels += prc::Right(prc::FontH2Text(QStringLiteral("TOTAL:")));
-    amounts += prc::Right(prc::FontH2Text(amount(subTotal + tax)));
+    labels << prc::Right(prc::FontH3Text(QStringLiteral("TOTAL TAX:")));
+    amounts << prc::Right(prc::FontH3Text(amount(tax)));
+    labels << prc::Right(prc::FontH2Text(QStringLiteral("TOTAL:")));
+    amounts << prc::Right(prc::FontH2Text(amount(subTotal + tax)));
     const QString shade = QStringLiteral("#f2f2f2");
-    html += prc::Right(prc::Tablica2KoloneNew(
-        prc::ColorPanel(labels, shade), prc::ColorPanel(amounts, shade), QStringLiteral("40%"),
-        shade, QStringLiteral("50%"), QStringLiteral("50%")));
+    html += prc::Right(prc::Tablica2KoloneRedovi(labels, amounts, QStringLiteral("40%"), shade,
+                                                 QStringLiteral("50%"), QStringLiteral("50%")));
     html += QStringLiteral("<br>\n");
 
     const QString signature = reference(QStringLiteral("IDSignature"), id);

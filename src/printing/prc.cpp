@@ -183,6 +183,28 @@ QString prc::Tablica2KoloneNew(const QString& left, const QString& right, const 
            topCell(rightWidth, right) + QStringLiteral("</tr>\n") + QStringLiteral("</table> ");
 }
 
+QString prc::Tablica2KoloneRedovi(const QStringList& left, const QStringList& right,
+                                  const QString& width, const QString& background,
+                                  const QString& leftWidth, const QString& rightWidth) {
+    QString html = collapsedTable(background, width);
+    const qsizetype n = qMax(left.size(), right.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        // Qt paints a cell's background, not the table's; the padding is
+        // ColorPanel's, round the rows as a whole.
+        const QString style = QStringLiteral(" style=\"background-color: ") + background +
+                              QStringLiteral("; white-space:nowrap; padding:") +
+                              (i == 0 ? QStringLiteral("7px") : QStringLiteral("0px")) +
+                              QStringLiteral(" 7px ") +
+                              (i == n - 1 ? QStringLiteral("7px") : QStringLiteral("0px")) +
+                              QStringLiteral(" 7px;\">\n");
+        html += QStringLiteral("<tr>\n<td width=\"") + leftWidth + QStringLiteral("\" valign=top") +
+                style + left.value(i) + QStringLiteral("</td>\n<td width=\"") + rightWidth +
+                QStringLiteral("\" valign=top") + style + right.value(i) +
+                QStringLiteral("</td>\n</tr>\n");
+    }
+    return html + QStringLiteral("</table> ");
+}
+
 QString prc::Tablica3Kolone(const QString& first, const QString& second, const QString& third) {
     return QStringLiteral("<table border=\"0\" style=\"width:100%\"><tr>\n<td>\n<div "
                           "id=\"bloc1\">") +

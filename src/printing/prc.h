@@ -48,6 +48,13 @@ public:
     static QString Tablica2KoloneNew(const QString& left, const QString& right,
                                      const QString& width, const QString& background,
                                      const QString& leftWidth, const QString& rightWidth);
+    // A shaded table of one row per pair of texts, entry i of left beside
+    // entry i of right, so that each stays on the line of its partner; no
+    // cell breaks its line (the table grows instead), and the rows are padded
+    // together as one ColorPanel.
+    static QString Tablica2KoloneRedovi(const QStringList& left, const QStringList& right,
+                                        const QString& width, const QString& background,
+                                        const QString& leftWidth, const QString& rightWidth);
     static QString Tablica3Kolone(const QString& first, const QString& second,
                                   const QString& third);
     static QString Tablica3Kolone(const QString& first, const QString& second, const QString& third,

@@ -1,3 +1,4 @@
+#include "LocaleScope.h"
 #include "LogCapture.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
@@ -12,6 +13,7 @@
 #include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
 #include "printing/PR.h"
+#include "printing/PageMargins.h"
 #include "printing/Paper.h"
 #include "printing/rpt.h"
 
@@ -77,6 +79,15 @@ struct Invoice {
     }
 };
 
+// One row of the totals box: a label beside its amount, each right-aligned
+// in a shaded cell that keeps its line whole.
+QString totalsRow(const QString& label, const QString& amount, const QString& padding) {
+    const QString cell = QStringLiteral("<td width=\"50%\" valign=top style=\"background-color: "
+                                        "#f2f2f2; white-space:nowrap; padding:%1;\">\n%2</td>\n");
+    return "<tr>\n" + cell.arg(padding, right(label)) + cell.arg(padding, right(amount)) +
+           "</tr>\n";
+}
+
 const QString kHeaderBlock = QStringLiteral(
     "<table border=\"0\" style=\"width:100%\"><tr>\n<td width=\"50%\" valign=top>\n"
     "<img src='file:C:\\img\\o&#39;brien.png' name='passport' width='50' height='40' ></img>"
@@ -95,6 +106,27 @@ QImage firstPageAtTwice(int documentId) {
     const bool printed = window.pnlPreview->print(painter, 0) == EditorPanePrinter::PAGE_EXISTS;
     painter.end();
     return printed ? sheet : QImage();
+}
+
+// A document as the preview lays it out: its copy at the printable width of
+// the current format's paper (30-point margins).
+struct LaidOut {
+    HtmlView view;
+    PageMargins margins{30, 30, 30, 30};
+    EditorPanePrinter printer;
+    explicit LaidOut(const QString& html)
+        : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
+    const QTextDocument& document() const { return *printer.document(); }
+    qreal width() const { return printer.printableWidth(); }
+};
+
+// The text block of the laid-out document whose text is the given one, a
+// no-break space read as a blank.
+QTextBlock blockWithText(const QTextDocument& document, const QString& text) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text().replace(QChar::Nbsp, QLatin1Char(' ')) == text)
+            return block;
+    return {};
 }
 
 QList<PR*> previews() {
@@ -123,6 +155,8 @@ private slots:
     void unreadableLogoShowsNothing();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
+    void totalsBesideTheirLabels_data();
+    void totalsBesideTheirLabels();
     void lineTableCellsStayOnOneLine_data();
     void lineTableCellsStayOnOneLine();
     void failedReadOpensNoWindow_data();
@@ -176,18 +210,13 @@ void tst_renderings::invoiceText() {
         "</td></tr>"
         "                </table>\n            </div>\n            "
         "<div align=\"right\">\n<table border=\"0\" style=\"background-color: #f2f2f2;width:40%; "
-        "border-spacing: 0;margin:0px;padding:0px;border-collapse: collapse;\"><tr>\n"
-        "<td width=\"50%\" valign=top>\n"
-        "<div style=\"background-color: #f2f2f2; margin-left: 0px; margin-right: 0px; "
-        "padding-bottom: 7px; padding-left: 7px; padding-right: 7px; padding-top: 7px;\"><b>" +
-        right("<h3>SUB TOTAL:</h3>") + right("<h3>Tax (10%):</h3>") + right("<h3>Tax (25%):</h3>") +
-        right("<h3>TOTAL TAX:</h3>") + right("<h2>TOTAL:</h2>") +
-        "</b></div></td>\n<td width=\"50%\" valign=top>\n"
-        "<div style=\"background-color: #f2f2f2; margin-left: 0px; margin-right: 0px; "
-        "padding-bottom: 7px; padding-left: 7px; padding-right: 7px; padding-top: 7px;\"><b>" +
-        right("<h3>1,140.60 $</h3>") + right("<h3>111.06 $</h3>") + right("<h3>7.50 $</h3>") +
-        right("<h3>118.56 $</h3>") + right("<h2>1,259.16 $</h2>") +
-        "</b></div></td>\n</tr>\n</table> </div><br>\n"
+        "border-spacing: 0;margin:0px;padding:0px;border-collapse: collapse;\">" +
+        totalsRow("<h3>SUB TOTAL:</h3>", "<h3>1,140.60 $</h3>", "7px 7px 0px 7px") +
+        totalsRow("<h3>Tax (10%):</h3>", "<h3>111.06 $</h3>", "0px 7px 0px 7px") +
+        totalsRow("<h3>Tax (25%):</h3>", "<h3>7.50 $</h3>", "0px 7px 0px 7px") +
+        totalsRow("<h3>TOTAL TAX:</h3>", "<h3>118.56 $</h3>", "0px 7px 0px 7px") +
+        totalsRow("<h2>TOTAL:</h2>", "<h2>1,259.16 $</h2>", "0px 7px 7px 7px") +
+        "</table> </div><br>\n"
         "<div align=\"left\">\n<h3>Doe John</h3></div><br>\n"
         "<div align=\"left\">\n<h3>____<br>\nJohn&nbsp;&nbsp;Doe</h3></div>"
         "  </body>\n</html>";
@@ -329,11 +358,13 @@ void tst_renderings::totalsBoxAtTheRightMargin_data() {
 }
 
 // The shaded totals box takes 40 % of the page's width and ends at the right
-// margin.
+// margin, where its labels and amounts fit in it.
 void tst_renderings::totalsBoxAtTheRightMargin() {
     QFETCH(QString, format);
     QFETCH(int, pageWidth);
     Invoice doc;
+    // Totals under a thousand: "1,259.16 $" would not fit beside its label.
+    doc.db.exec("UPDATE InvoicesS SET Active = 0 WHERE No = 2");
     _var::psPaperFormat = format;
     const QImage sheet = firstPageAtTwice(doc.id);
     QVERIFY(!sheet.isNull());
@@ -358,6 +389,87 @@ void tst_renderings::totalsBoxAtTheRightMargin() {
     QVERIFY2(qAbs(width - 0.4 * (pageWidth - 60 - 8)) <= 1, qPrintable(QString::number(width)));
     const double rightEdge = (right + 1) / 2.0;
     QVERIFY2(qAbs(rightEdge - (pageWidth - 30)) <= 1, qPrintable(QString::number(rightEdge)));
+}
+
+void tst_renderings::totalsBesideTheirLabels_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("large"); // amounts in the tens of thousands
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("shown"); // the currency as it reads on the page
+    // SUB TOTAL, Tax (10%), Tax (25%), TOTAL TAX, TOTAL
+    QTest::addColumn<QStringList>("amounts");
+    const QStringList en{"46,410.75", "478.00", "10,407.69", "10,885.69", "57,296.44"};
+    const QStringList de{"46.410,75", "478,00", "10.407,69", "10.885,69", "57.296,44"};
+    const QStringList enFew{"1,140.60", "111.06", "7.50", "118.56", "1,259.16"};
+    const QStringList deFew{"1.140,60", "111,06", "7,50", "118,56", "1.259,16"};
+    const QString markup = QStringLiteral("&euro; <small>EUR</small>");
+    const QString euro = QStringLiteral("\u20AC");
+    const auto row = [](const char* tag, const char* format, const char* locale, bool large,
+                        const QString& currency, const QString& shown, const QStringList& amounts) {
+        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(locale) << large
+                           << currency << shown << amounts;
+    };
+    row("Letter, $", "Letter", "en_US", true, "$", "$", en);
+    row("A4, $", "A4", "en_US", true, "$", "$", en);
+    row("A4, EUR, de", "A4", "de_DE", true, "EUR", "EUR", de);
+    row("Letter, EUR", "Letter", "en_US", true, "EUR", "EUR", en);
+    row("Letter, euro sign, de", "Letter", "de_DE", true, euro, euro, de);
+    row("A4, euro sign", "A4", "en_US", true, euro, euro, en);
+    row("A4, markup, de", "A4", "de_DE", true, markup, euro + " EUR", de);
+    row("Letter, markup", "Letter", "en_US", true, markup, euro + " EUR", en);
+    row("A4, euro sign, few lines, de", "A4", "de_DE", false, euro, euro, deFew);
+    row("Letter, markup, few lines", "Letter", "en_US", false, markup, euro + " EUR", enFew);
+}
+
+// Each label of the totals box stands on the line of its own amount, and no
+// amount breaks inside, whatever the size of the amounts and the currency
+// text; the box stays on the page.
+void tst_renderings::totalsBesideTheirLabels() {
+    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(bool, large);
+    QFETCH(QString, currency);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, amounts);
+    Invoice doc;
+    const test::LocaleScope scope{QLocale(locale)};
+    if (large) {
+        doc.db.exec("UPDATE InvoicesS SET Active = 0");
+        doc.line(1, "Machine", "1", "41630.75", "0", "41630.75", "10407.69", "25", "1");
+        doc.line(2, "Service", "1", "4780", "0", "4780", "478", "10", "1");
+    }
+    _var::psPaperFormat = format;
+    _var::psCurrency = currency;
+    const LaidOut laidOut(Invoice3::html(doc.id, 1));
+    const QTextDocument& document = laidOut.document();
+    const QStringList labels{"SUB TOTAL:", "Tax (10%):", "Tax (25%):", "TOTAL TAX:", "TOTAL:"};
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QString text = amounts[i] + ' ' + shown;
+        const QTextBlock label = blockWithText(document, labels[i]);
+        const QTextBlock amount = blockWithText(document, text);
+        QVERIFY2(label.isValid() && amount.isValid(), qPrintable(text));
+        QCOMPARE(label.layout()->lineCount(), 1);
+        QVERIFY2(amount.layout()->lineCount() == 1, qPrintable(text + " breaks"));
+        const QRectF labelBlock = document.documentLayout()->blockBoundingRect(label);
+        const QRectF amountBlock = document.documentLayout()->blockBoundingRect(amount);
+        const QTextLine labelLine = label.layout()->lineAt(0);
+        const QTextLine amountLine = amount.layout()->lineAt(0);
+        const qreal labelBase = labelBlock.top() + labelLine.y() + labelLine.ascent();
+        const qreal amountBase = amountBlock.top() + amountLine.y() + amountLine.ascent();
+        QVERIFY2(qAbs(labelBase - amountBase) < 0.5, qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                                                    .arg(labels[i])
+                                                                    .arg(labelBase)
+                                                                    .arg(text)
+                                                                    .arg(amountBase)));
+        // Right-aligned text: where the line's text ends is its right edge.
+        const qreal labelRight = labelBlock.left() + labelLine.x() + labelLine.width();
+        const qreal amountLeft = amountBlock.left() + amountLine.x() + amountLine.width() -
+                                 amountLine.naturalTextWidth();
+        const qreal amountRight = amountBlock.left() + amountLine.x() + amountLine.width();
+        QVERIFY2(labelRight <= amountLeft, qPrintable(text));
+        QVERIFY2(amountRight <= laidOut.width() + 0.5, qPrintable(text));
+    }
 }
 
 void tst_renderings::lineTableCellsStayOnOneLine_data() {
