@@ -1,6 +1,7 @@
 #include "printing/EditorPanePrinter.h"
 
 #include "printing/HtmlView.h"
+#include "printing/LongWords.h"
 #include "printing/PagePanel.h"
 #include "printing/PaintRecorder.h"
 
@@ -80,7 +81,7 @@ Paper EditorPanePrinter::getPageFormat(int) const {
 void EditorPanePrinter::doPagesLayout() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     pages.clear();
-    sourcePane->setTextWidth(qMax(0, printableWidth()));
+    LongWords::layOut(*sourcePane, qMax(0, printableWidth()));
     calculatePageInfo();
     const int n = getNumberOfPages();
     setFixedSize(pageWidth + 50, PAGE_SHIFT + n * (pageHeight + PAGE_SHIFT));

@@ -159,6 +159,8 @@ private slots:
     void totalsBesideTheirLabels();
     void lineTableCellsStayOnOneLine_data();
     void lineTableCellsStayOnOneLine();
+    void longWordsStayOnThePage_data();
+    void longWordsStayOnThePage();
     void failedReadOpensNoWindow_data();
     void failedReadOpensNoWindow();
     void eachPrintOpensItsOwnPreview();
@@ -505,6 +507,77 @@ void tst_renderings::lineTableCellsStayOnOneLine() {
                                                     .arg(column)
                                                     .arg(lineCount)));
         }
+}
+
+void tst_renderings::longWordsStayOnThePage_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("field"); // where the long word stands
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("whole"); // texts that keep their line
+    const QStringList lineTitles{"No", "Product", "Quantity", "Price", "Discount", "Amount"};
+    const QStringList listTitles{"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"};
+    const auto row = [](const char* tag, const char* format, const char* field, const QString& word,
+                        const QStringList& whole) {
+        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(field) << word
+                           << whole;
+    };
+    const QString w70(70, QLatin1Char('W'));
+    const QString w3000(3000, QLatin1Char('W'));
+    const QString nines(10000, QLatin1Char('9'));
+    const QString w100000(100000, QLatin1Char('W'));
+    row("product of 70 letters, Letter", "Letter", "Product", w70, lineTitles);
+    row("product of 70 letters, A4", "A4", "Product", w70, lineTitles);
+    row("product of 3,000 letters", "A4", "Product", w3000, lineTitles);
+    row("due date of 10,000 letters", "Letter", "Date2", nines, lineTitles);
+    row("city of 100,000 letters, Letter", "Letter", "City", w100000, listTitles);
+    row("city of 100,000 letters, A4", "A4", "City", w100000, listTitles);
+}
+
+// A word too long for its cell breaks inside it: every column of the invoice
+// and of a list stays on the page, nothing of the word is lost, and the
+// column titles still keep their lines.
+void tst_renderings::longWordsStayOnThePage() {
+    QFETCH(QString, format);
+    QFETCH(QString, field);
+    QFETCH(QString, word);
+    QFETCH(QStringList, whole);
+    Invoice doc;
+    _var::psPaperFormat = format;
+    QString html;
+    ColorTable grid;
+    if (field == QLatin1String("City")) {
+        conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+        conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+        func::DodajRedUTablicu(&grid, {1, "C1", "Anna", "Main St 1", "10000", "Zagreb", "HR", "1"});
+        func::DodajRedUTablicu(&grid, {2, "C2", "Bob", "Side St 2", "20000", word, "HR", "2"});
+        html = rpt::html(&grid, QStringLiteral("List of Customers"));
+    } else {
+        if (field == QLatin1String("Product"))
+            doc.db.exec("UPDATE InvoicesS SET Product = ? WHERE No = 1", {word});
+        else
+            doc.db.exec("UPDATE InvoicesZ SET Date2 = ?", {word});
+        html = Invoice3::html(doc.id, 1);
+    }
+    const LaidOut laidOut(html);
+    const QTextDocument& document = laidOut.document();
+    const qreal width = laidOut.width();
+    QVERIFY2(document.size().width() <= width + 0.5,
+             qPrintable(QString::number(document.size().width())));
+    // Every line of every cell inside the page, the table borders aside.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF area = document.documentLayout()->blockBoundingRect(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal left = area.left() + line.x();
+            QVERIFY2(left >= -0.5 && left + line.naturalTextWidth() <= width + 0.5,
+                     qPrintable(block.text().left(40)));
+        }
+    }
+    QVERIFY(document.toPlainText().remove(QChar(0x200B)).contains(word));
+    for (const QString& text : whole) {
+        const QTextBlock title = blockWithText(document, text);
+        QVERIFY2(title.isValid() && title.layout()->lineCount() == 1, qPrintable(text));
+    }
 }
 
 void tst_renderings::failedReadOpensNoWindow_data() {
