@@ -15,8 +15,12 @@ public:
     static QString read();
     // The stored header text without its line breaks and document wrapper.
     static QString cleaned(const QString& invoiceTo);
-    // The logo element for a stored path and size texts.
+    // The logo element for the stored path (as the file chooser gave it)
+    // and size texts.
     static QString logo(const QString& path, const QString& width, const QString& height);
+    // The part of the path's file address after "file:", in which no
+    // character is special to HTML.
+    static QString fileAddress(const QString& path);
 };
 
 } // namespace brevoria

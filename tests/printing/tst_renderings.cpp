@@ -1,3 +1,4 @@
+#include "FlatPicture.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
 #include "StoredDocuments.h"
@@ -88,10 +89,25 @@ QString totalsRow(const QString& label, const QString& amount, const QString& pa
            "</tr>\n";
 }
 
-const QString kHeaderBlock = QStringLiteral(
+// The stored Windows path as a file address: on Windows its drive and folders;
+// elsewhere a backslash belongs to the file's name.
+#ifdef Q_OS_WIN
+const QString kLogoSource = QStringLiteral("file:///C:/img/o%27brien.png");
+#else
+const QString kLogoSource = QStringLiteral("file:///C:%5Cimg%5Co%27brien.png");
+#endif
+
+const QString kHeaderBlock =
     "<table border=\"0\" style=\"width:100%\"><tr>\n<td width=\"50%\" valign=top>\n"
-    "<img src='file:C:\\img\\o&#39;brien.png' name='passport' width='50' height='40' ></img>"
-    "<br>\n<b>ACME</b></td>\n<td width=\"50%\" valign=top>\n");
+    "<img src='" +
+    kLogoSource +
+    "' name='passport' width='50' height='40' ></img>"
+    "<br>\n<b>ACME</b></td>\n<td width=\"50%\" valign=top>\n";
+
+// Inside the place of an 80 x 30 logo on a sheet printed at two pixels per
+// point: it starts 5 points inside the 30-point margins (the document's
+// margin and the cell's padding) and takes at least 0.75 point a pixel.
+const QRect kLogoInside(2 * 37, 2 * 37, 2 * 50, 2 * 18);
 
 // The first page of a document's preview, printed on a white sheet of the
 // current format's paper at two pixels per point; null when it has none.
@@ -153,6 +169,8 @@ private slots:
     void settingsTextsGoInAsTheyAre();
     void unreadableLogoShowsNothing_data();
     void unreadableLogoShowsNothing();
+    void logoAtAnyPathPrints_data();
+    void logoAtAnyPathPrints();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
     void totalsBesideTheirLabels_data();
@@ -350,6 +368,57 @@ void tst_renderings::unreadableLogoShowsNothing() {
     QCOMPARE(others, 0);
     QCOMPARE(reds > 0, shows);
     QVERIFY(log.entries().isEmpty());
+}
+
+void tst_renderings::logoAtAnyPathPrints_data() {
+    QTest::addColumn<QString>("folder"); // in the test folder
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("source"); // the element's file address after the test folder
+    QTest::newRow("ampersand") << "Smith & Sons"
+                               << "logo.png"
+                               << "/Smith%20%26%20Sons/logo.png";
+    QTest::newRow("apostrophes") << "O'Brien"
+                                 << "it's.png"
+                                 << "/O%27Brien/it%27s.png";
+    QTest::newRow("double quotes") << "say \"cheese\""
+                                   << "logo.png"
+                                   << "/say%20%22cheese%22/logo.png";
+    QTest::newRow("markup") << "<b>"
+                            << "a>b.png"
+                            << "/%3Cb%3E/a%3Eb.png";
+    QTest::newRow("hash and question mark") << "#1?"
+                                            << "logo #2.png"
+                                            << "/%231%3F/logo%20%232.png";
+    QTest::newRow("percent signs") << "100%"
+                                   << "logo%20.png"
+                                   << "/100%25/logo%2520.png";
+    QTest::newRow("non-ASCII") << QStringLiteral("\u010Ci\u017Eek \u00DF")
+                               << QStringLiteral("l\u00F6go.png")
+                               << "/%C4%8Ci%C5%BEek%20%C3%9F/l%C3%B6go.png";
+}
+
+// The logo's path goes into the element as a file address that Qt reads back
+// as the path and in which no character can end the attribute value.
+void tst_renderings::logoAtAnyPathPrints() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, source);
+    Invoice doc;
+    const QString path = doc.db.dir() + '/' + folder + '/' + file;
+    QVERIFY(QDir(doc.db.dir()).mkdir(folder));
+    QVERIFY(test::writeFlatPicture(path, {10, 10}, QImage::Format_RGB32, Qt::red));
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {path});
+    doc.db.exec("UPDATE Settings SET Value = '80' WHERE Parameter = 'LogoW'");
+    doc.db.exec("UPDATE Settings SET Value = '30' WHERE Parameter = 'LogoH'");
+    test::LogCapture log;
+    QVERIFY(test::allOfColour(firstPageAtTwice(doc.id), kLogoInside, Qt::red));
+    QVERIFY(log.entries().isEmpty());
+    const QString html = Invoice3::html(doc.id, 1);
+    // The test folder's own address as Qt writes it, then the hand-written rest.
+    const QString element = "<img src='" +
+                            QUrl::fromLocalFile(doc.db.dir()).toString(QUrl::FullyEncoded) +
+                            source + "' name='passport' width='80' height='30' ></img>";
+    QVERIFY2(html.contains(element), qPrintable(html.mid(html.indexOf("<img"), 120)));
 }
 
 void tst_renderings::totalsBoxAtTheRightMargin_data() {
