@@ -1,15 +1,18 @@
 #include "printing/HtmlView.h"
 
+#include "base/PictureFile.h"
 #include "printing/Invoice1.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QtMath>
+#include <algorithm>
 
 namespace brevoria {
 
@@ -47,6 +50,11 @@ void fitColumnShares(QTextFrame* frame) {
         }
         fitColumnShares(child);
     }
+}
+// The larger of two sizes on each side; an invalid one (a picture's own
+// size) wins.
+QSize largest(const QSize& a, const QSize& b) {
+    return a.isValid() && b.isValid() ? a.expandedTo(b) : QSize();
 }
 // Qt takes a table's width from its width attribute only; the renderings
 // give it in the style attribute ("width:40%" for the totals box), so the
@@ -107,34 +115,54 @@ void HtmlView::prepare(QTextDocument& document) {
 // Qt draws its broken-image icon for a picture it cannot read. Each picture
 // is read once here and kept as the document's resource, which the preview's
 // copy takes over; one that cannot be read (a logo file moved away, or never
-// chosen) is kept as a blank picture, so its area stays empty.
+// chosen) is kept as a blank picture, so its area stays empty. A picture
+// file given a size is read at no more pixels than that size printed at
+// 600 dots per inch, the resolution of common office printers; a size counts
+// as points there, the most room the point layout gives it (a pixel takes
+// 0.75 point beside a 96-dpi screen). So a photograph chosen as the logo is
+// not decoded whole, which Qt would refuse beyond its allocation limit.
 void HtmlView::resolvePictures() {
-    QSet<QUrl> done;
+    constexpr int dotsPerInch = 600;
+    // Named the way Qt's image handler names them, with the room each takes.
+    QHash<QUrl, QSize> pictures;
     for (const QTextFormat& format : allFormats()) {
         if (!format.isImageFormat())
             continue;
-        // Named the way Qt's image handler names it.
-        QString name = format.toImageFormat().name();
+        const QTextImageFormat picture = format.toImageFormat();
+        QString name = picture.name();
         if (name.startsWith(QLatin1String(":/")))
             name.prepend(QLatin1String("qrc"));
         const QUrl url(name);
-        if (done.contains(url))
-            continue;
-        done.insert(url);
-        // Read afresh: a layout run meanwhile may have kept Qt's icon already.
-        const QVariant data = loadResource(QTextDocument::ImageResource, url);
+        // A size Qt reads as 0 or below shows nothing; one pixel is read then.
+        const QSize printed = picture.hasProperty(QTextFormat::ImageWidth) &&
+                                      picture.hasProperty(QTextFormat::ImageHeight)
+                                  ? QSize(std::max(1, qCeil(picture.width() * dotsPerInch / 72)),
+                                          std::max(1, qCeil(picture.height() * dotsPerInch / 72)))
+                                  : QSize();
+        // A picture standing at several sizes is read for the largest, or
+        // whole where one of them is its own.
+        const auto known = pictures.constFind(url);
+        pictures.insert(url, known == pictures.constEnd() ? printed : largest(*known, printed));
+    }
+    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
         QImage image;
-        if (data.userType() == QMetaType::QImage)
-            image = data.value<QImage>();
-        else if (data.userType() == QMetaType::QPixmap)
-            image = data.value<QPixmap>().toImage();
-        else if (data.userType() == QMetaType::QByteArray)
-            image.loadFromData(data.toByteArray());
+        if (it.key().isLocalFile()) {
+            image = PictureFile::read(it.key().toLocalFile(), it.value());
+        } else {
+            // Read afresh: a layout run meanwhile may have kept Qt's icon already.
+            const QVariant data = loadResource(QTextDocument::ImageResource, it.key());
+            if (data.userType() == QMetaType::QImage)
+                image = data.value<QImage>();
+            else if (data.userType() == QMetaType::QPixmap)
+                image = data.value<QPixmap>().toImage();
+            else if (data.userType() == QMetaType::QByteArray)
+                image.loadFromData(data.toByteArray());
+        }
         if (image.isNull()) {
             image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         }
-        addResource(QTextDocument::ImageResource, url, image);
+        addResource(QTextDocument::ImageResource, it.key(), image);
     }
 }
 

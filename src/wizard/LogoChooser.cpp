@@ -1,6 +1,7 @@
 #include "wizard/LogoChooser.h"
 
 #include "base/Guard.h"
+#include "base/PictureFile.h"
 #include "config/SettingsRow.h"
 #include "controls/ButtonColors.h"
 #include "controls/PlatformColors.h"
@@ -18,7 +19,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -157,14 +157,20 @@ QString LogoChooser::heightText() const {
 
 void LogoChooser::RefreshPreview() {
     // A missing file or one that is no picture gives an empty preview.
-    show(QImage(path()));
+    show(path(), true);
 }
 
-void LogoChooser::show(const QImage& image) {
+void LogoChooser::show(const QString& file, bool emptyWhenUnread) {
     picLogo->setText(QString());
     const std::optional<int> width = LogoPreview::parseSize(tbW->text());
     const std::optional<int> height = LogoPreview::parseSize(tbH->text());
     if (!width || !height)
+        return;
+    // Whole, as the fast scale picks its pixels from it; a picture Qt cannot
+    // hold whole at no more than the size shown.
+    const QImage image =
+        PictureFile::read(file, PictureFile::fitsWhole(file) ? QSize() : QSize(*width, *height));
+    if (image.isNull() && !emptyWhenUnread)
         return;
     const QImage shown =
         LogoPreview::visible(image, *width, *height, picLogo->contentsRect().size());
@@ -189,11 +195,9 @@ void LogoChooser::btnLogoPathActionPerformed() {
                                                     .toStdString()));
         return;
     }
-    QImageReader reader(&file);
-    const QImage image = reader.read();
+    file.close();
     // A file that is no picture keeps the preview, without a log entry.
-    if (!image.isNull())
-        show(image);
+    show(file.fileName(), false);
 }
 
 bool LogoChooser::eventFilter(QObject* watched, QEvent* event) {

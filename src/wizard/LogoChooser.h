@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QString>
 
-class QImage;
 class QLabel;
 class QLineEdit;
 class QLoggingCategory;
@@ -73,9 +72,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows the picture at the typed sizes; keeps the preview when a size
-    // does not parse.
-    void show(const QImage& image);
+    // Shows the picture in the file at the typed sizes; keeps the preview
+    // when a size does not parse, and when the file holds no picture unless
+    // emptyWhenUnread.
+    void show(const QString& file, bool emptyWhenUnread);
 
     const QLoggingCategory& category;
     jtButton* btnLogoPath = nullptr;

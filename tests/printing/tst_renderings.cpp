@@ -109,11 +109,11 @@ const QString kHeaderBlock =
 // margin and the cell's padding) and takes at least 0.75 point a pixel.
 const QRect kLogoInside(2 * 37, 2 * 37, 2 * 50, 2 * 18);
 
-// The first page of a document's preview, printed on a white sheet of the
+// The first page of a view's preview, printed on a white sheet of the
 // current format's paper at two pixels per point; null when it has none.
-QImage firstPageAtTwice(int documentId) {
+QImage firstPageAtTwice(const HtmlView& view) {
     PR window;
-    window.AddText(HtmlView(Invoice3::html(documentId, 1)));
+    window.AddText(view);
     const Paper paper = Paper::forFormat(_var::psPaperFormat);
     QImage sheet(qCeil(2 * paper.width), qCeil(2 * paper.height), QImage::Format_RGB32);
     sheet.fill(Qt::white);
@@ -122,6 +122,11 @@ QImage firstPageAtTwice(int documentId) {
     const bool printed = window.pnlPreview->print(painter, 0) == EditorPanePrinter::PAGE_EXISTS;
     painter.end();
     return printed ? sheet : QImage();
+}
+
+// The same for an invoice.
+QImage firstPageAtTwice(int documentId) {
+    return firstPageAtTwice(HtmlView(Invoice3::html(documentId, 1)));
 }
 
 // A document as the preview lays it out: its copy at the printable width of
@@ -171,6 +176,8 @@ private slots:
     void unreadableLogoShowsNothing();
     void logoAtAnyPathPrints_data();
     void logoAtAnyPathPrints();
+    void largeLogoPrintsAtItsSize_data();
+    void largeLogoPrintsAtItsSize();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
     void totalsBesideTheirLabels_data();
@@ -419,6 +426,37 @@ void tst_renderings::logoAtAnyPathPrints() {
                             QUrl::fromLocalFile(doc.db.dir()).toString(QUrl::FullyEncoded) +
                             source + "' name='passport' width='80' height='30' ></img>";
     QVERIFY2(html.contains(element), qPrintable(html.mid(html.indexOf("<img"), 120)));
+}
+
+void tst_renderings::largeLogoPrintsAtItsSize_data() {
+    test::largePictureRows();
+}
+
+// A large picture prints at the stored size, read at no more than 600 dots
+// per inch of it, and not the logo printed before it.
+void tst_renderings::largeLogoPrintsAtItsSize() {
+    Invoice doc;
+    doc.db.exec("UPDATE Settings SET Value = '80' WHERE Parameter = 'LogoW'");
+    doc.db.exec("UPDATE Settings SET Value = '30' WHERE Parameter = 'LogoH'");
+    const QString before = doc.db.dir() + "/before.png";
+    QVERIFY(test::writeFlatPicture(before, {100, 40}, QImage::Format_RGB32, Qt::red));
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {before});
+    QVERIFY(test::allOfColour(firstPageAtTwice(doc.id), kLogoInside, Qt::red));
+
+    const test::LargePicture picture = test::writeLargePicture(doc.db.dir());
+    QVERIFY(!picture.path.isEmpty());
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {picture.path});
+    test::LogCapture log;
+    const HtmlView view(Invoice3::html(doc.id, 1));
+    QImage logo;
+    for (const QTextFormat& f : view.allFormats())
+        if (f.isImageFormat())
+            logo = view.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()))
+                       .value<QImage>();
+    // 80 x 30 points at 600 dots per inch.
+    QCOMPARE(logo.size(), QSize(667, 250));
+    QVERIFY(test::allOfColour(firstPageAtTwice(view), kLogoInside, picture.colour));
+    QVERIFY(log.entries().isEmpty());
 }
 
 void tst_renderings::totalsBoxAtTheRightMargin_data() {

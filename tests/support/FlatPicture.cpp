@@ -1,5 +1,6 @@
 #include "FlatPicture.h"
 
+#include <QTest>
 #include <cstdlib>
 
 namespace brevoria::test {
@@ -11,6 +12,27 @@ bool writeFlatPicture(const QString& path, const QSize& size, QImage::Format for
         return false;
     picture.fill(colour);
     return picture.save(path);
+}
+
+void largePictureRows() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("6000 x 6000 JPEG")
+        << "photo.jpg" << QSize(6000, 6000) << int(QImage::Format_RGB32) << QColor(0, 0, 255);
+    QTest::newRow("16-bit PNG") << "scan.png" << QSize(4100, 4100) << int(QImage::Format_RGBA64)
+                                << QColor(0, 160, 0);
+}
+
+LargePicture writeLargePicture(const QString& folder) {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QFETCH(QColor, colour);
+    const QString path = folder + '/' + file;
+    return {writeFlatPicture(path, size, QImage::Format(format), colour) ? path : QString(),
+            colour};
 }
 
 bool allOfColour(const QImage& image, const QRect& area, const QColor& colour) {

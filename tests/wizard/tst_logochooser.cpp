@@ -1,5 +1,6 @@
 #include "ClassWideValues.h"
 #include "FileChooserAnswer.h"
+#include "FlatPicture.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
 #include "TestDatabase.h"
@@ -68,6 +69,8 @@ private slots:
     void chooserTakesTheNativePath();
     void chooserCancelChangesNothing();
     void chosenNonPictureKeepsThePreview();
+    void largePictureIsShown_data();
+    void largePictureIsShown();
 
 private:
     std::optional<test::ClassWideValues> kept;
@@ -261,6 +264,42 @@ void TestLogoChooser::chosenNonPictureKeepsThePreview() {
     QCOMPARE(log.severeTotal(), 0);
     page.Saveparameters();
     QCOMPARE(logoSetting("Logo"), QDir::toNativeSeparators(text));
+}
+
+void TestLogoChooser::largePictureIsShown_data() {
+    test::largePictureRows();
+}
+
+// Chosen after another logo, a large picture takes its place in the preview,
+// and so it does when the preview is rebuilt from the path.
+void TestLogoChooser::largePictureIsShown() {
+    test::TestDatabase db;
+    QVERIFY(test::writeFlatPicture(db.dir() + QStringLiteral("/logo.png"), {400, 100},
+                                   QImage::Format_RGB32, Qt::red));
+    const test::LargePicture picture = test::writeLargePicture(db.dir());
+    QVERIFY(!picture.path.isEmpty());
+    pnlStep4 page;
+    retype(page.findChild<QLineEdit*>(QStringLiteral("tbW")), QStringLiteral("80"));
+    retype(page.findChild<QLineEdit*>(QStringLiteral("tbH")), QStringLiteral("30"));
+    test::LogCapture log;
+    test::ModalScript script({test::answerFileChooser(picture.path)});
+    QTest::mouseClick(page.findChild<jtButton*>(QStringLiteral("btnLogoPath")), Qt::LeftButton);
+    QVERIFY(script.finished());
+    const QRect shown(0, 0, 80, 30);
+    QVERIFY(
+        test::allOfColour(page.chooser()->preview()->pixmap().toImage(), shown, picture.colour));
+    QCOMPARE(previewSize(page), shown.size());
+    auto* height = page.findChild<QLineEdit*>(QStringLiteral("tbH"));
+    height->end(false);
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QVERIFY(test::allOfColour(page.chooser()->preview()->pixmap().toImage(), {0, 0, 80, 3},
+                              picture.colour));
+    QCOMPARE(previewSize(page), QSize(80, 3));
+    // Qt's file chooser may warn about the window system; the pictures give
+    // no warning and no error.
+    for (const test::LogCapture::Entry& entry : log.entries())
+        QVERIFY2(entry.category != QLatin1String("qt.gui.imageio"), qPrintable(entry.message));
+    QCOMPARE(log.severeTotal(), 0);
 }
 
 QTEST_MAIN(TestLogoChooser)
