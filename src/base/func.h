@@ -83,7 +83,8 @@ public:
     // reads it. The one reader of stored number texts.
     static QString storedNumberText(const QString& stored);
 
-private:
+    // The value rounded to hundredths by the rule above (non-finite values
+    // as they are); what a two-decimal text of it shows.
     static double roundedToCents(double value);
 };
 

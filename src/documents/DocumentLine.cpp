@@ -12,6 +12,16 @@ bool DocumentLine::Amounts::finite() const {
            std::isfinite(tax) && std::isfinite(total);
 }
 
+DocumentLine::Amounts DocumentLine::Amounts::inCents() const {
+    Amounts shown;
+    shown.amount = func::roundedToCents(amount);
+    shown.discount = func::roundedToCents(discount);
+    shown.subTotal = func::roundedToCents(shown.amount - shown.discount);
+    shown.tax = func::roundedToCents(tax);
+    shown.total = func::roundedToCents(shown.subTotal + shown.tax);
+    return shown;
+}
+
 DocumentLine::Amounts DocumentLine::compute(double quantity, double price, double discountPercent,
                                             double taxPercent) {
     Amounts a;

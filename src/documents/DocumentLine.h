@@ -44,6 +44,11 @@ public:
         // False once a step has overflowed (an infinite amount, and "not a
         // number" in the steps after it).
         bool finite() const;
+        // The amounts as the line shows and stores them, in cents: amount,
+        // discount and tax each rounded from their exact values, the
+        // subtotal and total made of those, so a line adds up as read
+        // (amount - discount = subtotal, subtotal + tax = total).
+        Amounts inCents() const;
     };
 
     // Double precision, nothing rounded between the steps; each product is

@@ -638,7 +638,7 @@ DocumentLine::Amounts frmAddInvoice::lineAmounts() const {
 }
 
 void frmAddInvoice::Preracun() {
-    const DocumentLine::Amounts a = lineAmounts();
+    const DocumentLine::Amounts a = lineAmounts().inCents();
     lblAMount->setText(func::twoDecimals(a.amount));
     lblNetTotal->setText(func::twoDecimals(a.amount));
     lblDisc->setText(func::twoDecimals(a.discount));

@@ -24,6 +24,8 @@ private slots:
     void cleanup() { QLocale::setDefault(enUS); }
     void compute_data();
     void compute();
+    void shownLineAddsUp_data();
+    void shownLineAddsUp();
     void computeFromLocaleTexts_data();
     void computeFromLocaleTexts();
     void totalsAddTheShownTexts();
@@ -59,6 +61,35 @@ void tst_documentline::compute() {
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(qAbs(got[i] - expected[i]) < 1e-12,
                  qPrintable(QStringLiteral("value %1: %2").arg(i).arg(got[i], 0, 'g', 17)));
+}
+
+void tst_documentline::shownLineAddsUp_data() {
+    QTest::addColumn<QList<double>>("input"); // quantity, price, discount %, tax %
+    QTest::addColumn<QStringList>("shown");   // amount, discount, subtotal, tax, total
+    QTest::newRow("example") << QList<double>{2, 10, 10, 25}
+                             << QStringList{"20.00", "2.00", "18.00", "4.50", "22.50"};
+    // The exact total 0.25 would show beside an amount and a tax of 0.13 each.
+    QTest::newRow("half-cent tax")
+        << QList<double>{1, 0.125, 0, 100} << QStringList{"0.13", "0.00", "0.13", "0.13", "0.26"};
+    // Exact: 1.15 + 0.115 = 1.265, shown 1.26 beside a tax of 0.12.
+    QTest::newRow("tax rounded up")
+        << QList<double>{1, 1.15, 0, 10} << QStringList{"1.15", "0.00", "1.15", "0.12", "1.27"};
+    // Exact: 4.70 - 1.175 = 3.525 and 3.8775, shown 3.53 and 3.88.
+    QTest::newRow("discount rounded up")
+        << QList<double>{2, 2.35, 25, 10} << QStringList{"4.70", "1.18", "3.52", "0.35", "3.87"};
+    QTest::newRow("negative quantity") << QList<double>{-3, 4, 50, 10}
+                                       << QStringList{"-12.00", "-6.00", "-6.00", "-0.60", "-6.60"};
+}
+
+void tst_documentline::shownLineAddsUp() {
+    QFETCH(QList<double>, input);
+    QFETCH(QStringList, shown);
+    const DocumentLine::Amounts a =
+        DocumentLine::compute(input[0], input[1], input[2], input[3]).inCents();
+    const QStringList got = {func::twoDecimals(a.amount), func::twoDecimals(a.discount),
+                             func::twoDecimals(a.subTotal), func::twoDecimals(a.tax),
+                             func::twoDecimals(a.total)};
+    QCOMPARE(got, shown);
 }
 
 void tst_documentline::computeFromLocaleTexts_data() {

@@ -592,6 +592,11 @@ void tst_frmaddinvoice::lineIsTheArithmeticOfItsFields_data() {
     typedThen("code typed without Enter", "typed", {"3", "5", "25"}, 1,
               cable("2", "3.00", "5.00", "25.00", {"15.00", "3.75", "11.25", "1.13", "12.38"}),
               "112.38", "3.0/5.0/15.0/12.38");
+    // 2 at 2.35 less 25 %: 4.70 - 1.175 (shown 1.18) = 3.52 as the line
+    // shows it, tax 0.3525, total 3.52 + 0.35 = 3.87: the stored line adds up.
+    typedThen("code typed without Enter, amounts in cents", "typed", {"2", "2.35", "25"}, 1,
+              cable("2", "2.00", "2.35", "25.00", {"4.70", "1.18", "3.52", "0.35", "3.87"}),
+              "103.87", "2.0/2.35/4.7/3.87");
     // A platform whose buttons take no focus on a click.
     QTest::newRow("code typed without Enter, ADD ITEM takes no focus")
         << "typed nofocus" << none << 1 << cable("2", "8.00", "4.0", "0", eight) << "135.20"
