@@ -36,7 +36,7 @@ bool _var::createDatabase(const QString& chosenPath) {
     // written fails here, before "start.start" names it. An existing file
     // that is no database fails the header read and is left as it was.
     try {
-        SqlConnection probe(path, 0, SqlConnection::OpenMode::CreateFile);
+        SqlConnection probe(path, SqlConnection::OpenMode::CreateFile);
         probe.exec(QStringLiteral("PRAGMA schema_version"));
     } catch (const DatabaseError& e) {
         qCCritical(lcVar).noquote() << e.message();

@@ -7,7 +7,19 @@
 
 namespace brevoria {
 
-SqlConnection::SqlConnection(const QString& path, int busyTimeoutMs, OpenMode mode) {
+namespace {
+std::chrono::milliseconds g_busyTimeout = std::chrono::seconds(30);
+} // namespace
+
+std::chrono::milliseconds SqlConnection::busyTimeout() {
+    return g_busyTimeout;
+}
+
+void SqlConnection::setBusyTimeout(std::chrono::milliseconds timeout) {
+    g_busyTimeout = timeout;
+}
+
+SqlConnection::SqlConnection(const QString& path, OpenMode mode) {
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("No database path"));
     if (QFileInfo(path).isDir())
@@ -26,8 +38,7 @@ SqlConnection::SqlConnection(const QString& path, int busyTimeoutMs, OpenMode mo
         throw DatabaseError(message);
     }
     sqlite3_extended_result_codes(m_db, 1);
-    if (busyTimeoutMs > 0)
-        sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    sqlite3_busy_timeout(m_db, int(g_busyTimeout.count()));
 }
 
 SqlConnection::~SqlConnection() {

@@ -9,7 +9,7 @@
 
 namespace brevoria {
 
-SqlTransaction::SqlTransaction() : m_db(_var::psDatabase.value_or(QString()), 30000) {
+SqlTransaction::SqlTransaction() : m_db(_var::psDatabase.value_or(QString())) {
     m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_open = true;
 }

@@ -18,8 +18,8 @@ class SqlStatement;
 // as the statement builder binds them.
 class SqlTransaction {
 public:
-    // Connects (30 s busy time-out) and takes the write lock at once, so a
-    // second writer cannot slip in between the statements. Throws DatabaseError.
+    // Connects and takes the write lock at once, so a second writer cannot
+    // slip in between the statements. Throws DatabaseError.
     SqlTransaction();
     ~SqlTransaction();
     SqlTransaction(const SqlTransaction&) = delete;

@@ -8,7 +8,7 @@
 namespace brevoria {
 
 void _sql::ExecSQL(const QString& statement, const QStringList& values) {
-    SqlConnection db(_var::psDatabase.value_or(QString()), 30000);
+    SqlConnection db(_var::psDatabase.value_or(QString()));
     SqlStatement update(db, statement);
     update.bindTexts(values);
     update.run();

@@ -17,7 +17,7 @@ public:
         QStringList values;
     };
 
-    // Runs one update statement (30 s busy time-out); throws DatabaseError.
+    // Runs one update statement; throws DatabaseError.
     void ExecSQL(const QString& statement, const QStringList& values = {});
     // action "INSERT" or "UPDATE" (exact); any other action does nothing.
     // The condition (UPDATE only) is constant text with its own bound values.

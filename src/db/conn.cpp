@@ -40,7 +40,7 @@ QString conn::database() {
 
 void conn::query(const QString& sql, const QStringList& values, const EachRow& eachRow,
                  bool inTransaction, SqlConnection::OpenMode mode) {
-    SqlConnection db(database(), 0, mode);
+    SqlConnection db(database(), mode);
     if (inTransaction)
         db.exec(QStringLiteral("BEGIN"));
     {

@@ -1,5 +1,8 @@
 #include "ClassWideValues.h"
+#include "LogCapture.h"
 #include "ModalScript.h"
+#include "PassingLock.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "app/frmData.h"
 #include "app/start.h"
@@ -74,6 +77,8 @@ private slots:
     void switchingHighlightsOnlyTheChosenSection();
     void sameSectionAgainReadsTheDatabaseAgain();
     void documentSectionsSetTheKind();
+    void sectionWaitsForADatabaseHeldForAMoment_data();
+    void sectionWaitsForADatabaseHeldForAMoment();
     void themeAndWizardButtons();
     void themeReachesLaterMessageBoxesNotTheMainWindow();
     void closingEndsTheProgramWithOtherWindowsOpen();
@@ -177,6 +182,48 @@ void tst_start::documentSectionsSetTheKind() {
     QTest::mouseClick(start::menuInvoices, Qt::LeftButton);
     QCOMPARE(frmData::iDok, 1);
     QCOMPARE(start::menuInvoices->getStatusText(), QStringLiteral("  0"));
+}
+
+void tst_start::sectionWaitsForADatabaseHeldForAMoment_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("first"); // the first row's second cell
+    QTest::newRow("payment methods") << "PaymentMethods"
+                                     << "  3"
+                                     << "TRANSFER";
+    QTest::newRow("customers") << "Customers"
+                               << "  2"
+                               << "C1";
+    QTest::newRow("invoices") << "Invoices"
+                              << "  1"
+                              << "7";
+}
+
+// Another program holds the database while a section is chosen: the list
+// waits for it and shows every row.
+void tst_start::sectionWaitsForADatabaseHeldForAMoment() {
+    QFETCH(QString, section);
+    QFETCH(QString, count);
+    QFETCH(QString, first);
+    test::TestDatabase db;
+    db.insert("customers", {"Code", "Name", "Active"}, {"C1", "Shop", "1"});
+    db.insert("customers", {"Code", "Name", "Active"}, {"C2", "Bakery", "1"});
+    test::insertDocument(db, {.no = "7"});
+    start window;
+    window.resize(1280, 800);
+    window.show();
+    MyMenuButton* button = section == "PaymentMethods" ? start::menuPayMethod
+                           : section == "Customers"    ? start::menuCustomers
+                                                       : start::menuInvoices;
+    test::LogCapture log;
+    {
+        const test::PassingLock lock(db.path());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(button->getStatusText(), count);
+    auto* grid = frmData::pnlData->findChild<ColorTable*>();
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), first);
+    QCOMPARE(log.severeTotal(), 0);
 }
 
 void tst_start::themeAndWizardButtons() {

@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "PassingLock.h"
+#include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "app/Main.h"
 #include "app/start.h"
@@ -11,6 +13,7 @@
 #include "config/Theme.h"
 #include "controls/MyMenuButton.h"
 #include "db/conn.h"
+#include "printing/Invoice3.h"
 #include "wizard/frmTips.h"
 #include "wizard/frmWizard.h"
 
@@ -63,6 +66,7 @@ private slots:
     void themeLoadedAtStartUp();
     void tipsOnlyForExactlyOne_data();
     void tipsOnlyForExactlyOne();
+    void databaseHeldForAMomentChangesNothing();
 
 private:
     std::optional<test::ClassWideValues> kept;
@@ -345,6 +349,52 @@ void tst_startup::tipsOnlyForExactlyOne() {
         QVERIFY(ownedByMain);
         QVERIFY(!visibleAtTips);
     }
+}
+
+// Another program holds the database while this one starts and again while
+// it prints: both wait for it, so the settings are loaded and the invoice
+// prints with its numbering texts and currency.
+void tst_startup::databaseHeldForAMomentChangesNothing() {
+    test::TestDatabase db;
+    db.exec("UPDATE Settings SET Value = '0' WHERE Parameter = 'Tips'");
+    db.exec("UPDATE Settings SET Value = '/26' WHERE Parameter = 'InvSufix'");
+    const int customer =
+        db.insert("customers", {"Code", "Name", "Street", "Postcode", "City", "IDN", "Active"},
+                  {"C1", "Shop", "Main 1", "10000", "Zagreb", "HR1", "1"});
+    const int invoice = test::insertDocument(db, {.no = "7", .customer = customer},
+                                             {{.no = "1",
+                                               .product = "Pen",
+                                               .quantity = "2",
+                                               .price = "5",
+                                               .discP = "0",
+                                               .subTotal = "10",
+                                               .tax = "2.5",
+                                               .taxP = "25"}});
+    QVERIFY(PropertiesFile::write(_var::startFile(), {{"db", db.path()}}, "c"));
+    test::TestDatabase::resetCaches();
+    test::LogCapture log;
+    ModalScript script({}); // nothing asks
+    int exitCode = -1;
+    std::unique_ptr<start> window;
+    {
+        const test::PassingLock lock(db.path());
+        window = Main::startUp(exitCode);
+    }
+    QVERIFY(window);
+    QCOMPARE(_var::psCurrency, std::optional<QString>("$"));
+    QCOMPARE(_var::psPaperFormat, std::optional<QString>("Letter"));
+    QCOMPARE(_var::psInvText, std::optional<QString>("Invoice No. :"));
+    QCOMPARE(_var::psInvSufix, std::optional<QString>("/26"));
+    QCOMPARE(_var::psTips, std::optional<QString>("0"));
+    QString html;
+    {
+        const test::PassingLock lock(db.path());
+        html = Invoice3::html(invoice, 1);
+    }
+    QVERIFY(html.contains("<h1>Invoice No. :7/26</h1>"));
+    QVERIFY(html.contains("<h2>12.50 $</h2>"));
+    QVERIFY(!html.contains("null"));
+    QCOMPARE(log.severeTotal(), 0);
 }
 
 QTEST_MAIN(tst_startup)

@@ -1,5 +1,7 @@
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "PassingLock.h"
+#include "ShortLockWait.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
@@ -52,6 +54,8 @@ private slots:
     void badDatabaseFiles_data();
     void badDatabaseFiles();
     void lockedDatabase();
+    void operationsWaitForAPassingLock_data();
+    void operationsWaitForAPassingLock();
     void statementPartsMustMatch_data();
     void statementPartsMustMatch();
     void onlyCreateDbCreatesTheFile_data();
@@ -385,6 +389,7 @@ void tst_conn::runSql() {
     QCOMPARE(conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Tips'"),
              std::optional<QString>("0"));
     {
+        const test::ShortLockWait shortWait; // the lock outlasts any wait
         SqlConnection other(db.path());
         if (locked)
             other.exec("BEGIN EXCLUSIVE");
@@ -476,6 +481,7 @@ void tst_conn::badDatabaseFiles() {
 
 void tst_conn::lockedDatabase() {
     test::TestDatabase db;
+    const test::ShortLockWait shortWait; // the lock outlasts any wait
     SqlConnection other(db.path());
     other.exec("BEGIN EXCLUSIVE");
     test::LogCapture log;
@@ -484,6 +490,80 @@ void tst_conn::lockedDatabase() {
     conn::RunSQL("UPDATE Settings SET Value = 'x'");
     other.exec("ROLLBACK");
     QCOMPARE(db.count("SELECT COUNT(*) FROM Settings WHERE Value = 'x'"), 0);
+}
+
+void tst_conn::operationsWaitForAPassingLock_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("expected"); // what the operation gives or leaves behind
+    QTest::newRow("VratiPoljeBaza") << "VratiPoljeBaza"
+                                    << "$";
+    QTest::newRow("VratiPoljeBazaIntAsNesto") << "VratiPoljeBazaIntAsNesto"
+                                              << "3";
+    QTest::newRow("VratiIntPolje") << "VratiIntPolje"
+                                   << "3";
+    QTest::newRow("PopulateCombo") << "PopulateCombo"
+                                   << "TRANSFER,CARD,CASH";
+    QTest::newRow("PopulateTable") << "PopulateTable"
+                                   << "TRANSFER,CARD,CASH";
+    QTest::newRow("PopulateTableVector") << "PopulateTableVector"
+                                         << "TRANSFER,CARD,CASH";
+    QTest::newRow("RunSQL") << "RunSQL"
+                            << "EUR";
+    QTest::newRow("ExecSQL") << "ExecSQL"
+                             << "EUR";
+}
+
+// Another connection holds the database for a moment: every operation waits
+// for it and then does what it does on a free database, nothing logged.
+void tst_conn::operationsWaitForAPassingLock() {
+    QFETCH(QString, operation);
+    QFETCH(QString, expected);
+    test::TestDatabase db;
+    const QString methods = "SELECT ID, Name FROM PaymentMethods ORDER BY ID";
+    const QString currency = "UPDATE Settings SET Value = 'EUR' WHERE Parameter = 'Currency'";
+    QComboBox combo;
+    QTableView grid;
+    conn::TablicaStupci(&grid, "ID;Name");
+    QList<QVariantList> rows;
+    QString result;
+    test::LogCapture log;
+    try {
+        const test::PassingLock lock(db.path());
+        if (operation == "VratiPoljeBaza")
+            result = conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Currency'")
+                         .value_or("null");
+        else if (operation == "VratiPoljeBazaIntAsNesto")
+            result = QString::number(conn::VratiPoljeBazaIntAsNesto(
+                "PaymentMethods", " MAX(ID) AS MAXID ", "MAXID", ""));
+        else if (operation == "VratiIntPolje")
+            result = QString::number(conn::VratiIntPolje("ID", methods));
+        else if (operation == "PopulateCombo")
+            conn::PopulateCombo(&combo, methods, "Name");
+        else if (operation == "PopulateTable")
+            conn::PopulateTable(&grid, methods);
+        else if (operation == "PopulateTableVector")
+            conn::PopulateTableVector(rows, methods);
+        else if (operation == "RunSQL")
+            conn::RunSQL(currency);
+        else
+            _sql().ExecSQL(currency);
+    } catch (const DatabaseError& e) {
+        result = "failed: " + e.message();
+    }
+    QStringList names;
+    for (int i = 0; i < combo.count(); ++i)
+        names << combo.itemText(i);
+    for (int i = 0; i < grid.model()->rowCount(); ++i)
+        names << grid.model()->index(i, 1).data().toString();
+    for (const QVariantList& row : rows)
+        names << row.value(1).toString();
+    if (!names.isEmpty())
+        result = names.join(',');
+    if (operation.endsWith("SQL"))
+        result = conn::VratiPoljeBaza("Settings", "Value", "WHERE Parameter = 'Currency'")
+                     .value_or("null");
+    QCOMPARE(result, expected);
+    QCOMPARE(log.severeTotal(), 0);
 }
 
 void tst_conn::statementPartsMustMatch_data() {

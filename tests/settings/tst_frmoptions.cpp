@@ -1,6 +1,7 @@
 // The options dialog driven through its real widgets, on a fresh database.
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "ShortLockWait.h"
 #include "TestDatabase.h"
 
 #include "base/_var.h"
@@ -239,6 +240,7 @@ void tst_frmoptions::lockedLoadWritesOnlyWhatTheUserChanged() {
     LogCapture log;
     std::optional<frmOptions> dialog;
     {
+        const test::ShortLockWait shortWait; // the lock outlasts any wait
         SqlConnection holder(db.path());
         holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         dialog.emplace(nullptr, true);

@@ -50,7 +50,7 @@ qint64 TestDatabase::count(const QString& sql, const QStringList& values) {
 }
 
 void TestDatabase::exec(const QString& sql) {
-    SqlConnection db(m_path, 0, SqlConnection::OpenMode::CreateFile);
+    SqlConnection db(m_path, SqlConnection::OpenMode::CreateFile);
     db.exec(sql);
 }
 

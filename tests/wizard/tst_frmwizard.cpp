@@ -2,6 +2,7 @@
 #include "FileChooserAnswer.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
+#include "ShortLockWait.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
 #include "config/Theme.h"
@@ -411,6 +412,7 @@ void TestFrmWizard::unreadHeaderAndLogoAreWrittenOnlyWhenChanged() {
     _var::UcitajParametre();
     test::LogCapture log;
     {
+        const test::ShortLockWait shortWait; // the lock outlasts any wait
         std::optional<SqlConnection> holder;
         if (locked) {
             holder.emplace(f.db.path());
