@@ -216,12 +216,20 @@ QByteArray PropertiesFile::serialize(const Entries& entries, const QString& comm
 }
 
 std::optional<PropertiesFile::Entries> PropertiesFile::read(const QString& path, QString* error) {
+    const QFileInfo info(path);
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    // Only a regular file is opened: opening a named pipe waits for a
+    // writer, and reading a device may never end.
+    if (info.isDir())
+        reason = QStringLiteral("Is a directory");
+    else if (info.exists() && !info.isFile())
+        reason = QStringLiteral("Not a regular file");
+    else if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 (%2)").arg(path, QFileInfo(path).isDir()
-                                                             ? QStringLiteral("Is a directory")
-                                                             : file.errorString());
+            *error = QStringLiteral("%1 (%2)").arg(path, reason);
         return std::nullopt;
     }
     return parse(file.readAll());

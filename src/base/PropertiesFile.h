@@ -18,7 +18,8 @@ public:
     // The comment line, the date line, then one key=value line per entry.
     static QByteArray serialize(const Entries& entries, const QString& comment);
 
-    // Reads a file; nullopt with *error set when it cannot be read.
+    // Reads a regular file; nullopt with *error set when it cannot be read,
+    // also when the path names a directory, a named pipe or a device.
     static std::optional<Entries> read(const QString& path, QString* error = nullptr);
     // Writes a file (replacing it); false with *error set on failure.
     static bool write(const QString& path, const Entries& entries, const QString& comment,

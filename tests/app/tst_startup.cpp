@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "NamedPipe.h"
 #include "PassingLock.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
@@ -45,6 +46,11 @@ PropertiesFile::Entries readStart() {
     return PropertiesFile::read(_var::startFile()).value_or(PropertiesFile::Entries());
 }
 
+// Puts a named pipe or a directory where the start file belongs.
+bool makeStartFileNoFile(bool pipe) {
+    return pipe ? test::makeNamedPipe(_var::startFile()) : QDir().mkdir(_var::startFile());
+}
+
 } // namespace
 
 class tst_startup : public QObject {
@@ -60,6 +66,8 @@ private slots:
     void declinedWritesNothing();
     void unusableStartFileAsks_data();
     void unusableStartFileAsks();
+    void startFileThatIsNoFileOnCreate_data();
+    void startFileThatIsNoFileOnCreate();
     void firstStartRunsWizardBetweenTwoLoads();
     void mainWindowShownTitledAndMaximised();
     void themeLoadedAtStartUp_data();
@@ -191,20 +199,25 @@ void tst_startup::declinedWritesNothing() {
 }
 
 void tst_startup::unusableStartFileAsks_data() {
-    QTest::addColumn<QByteArray>("content"); // null: start.start is a directory
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01=\x80\n\\", 8);
-    QTest::newRow("directory") << QByteArray();
-    QTest::newRow("db names nothing") << QByteArray("db=\n");
-    QTest::newRow("db names the working directory") << QByteArray("db=.\n");
-    QTest::newRow("malformed escape") << QByteArray("db=\\uZZZZ\n");
+    QTest::addColumn<QByteArray>("content"); // null: start.start is not a file
+    QTest::addColumn<bool>("pipe");          // a named pipe, else a directory
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01=\x80\n\\", 8) << false;
+    QTest::newRow("directory") << QByteArray() << false;
+    QTest::newRow("named pipe") << QByteArray() << true;
+    QTest::newRow("db names nothing") << QByteArray("db=\n") << false;
+    QTest::newRow("db names the working directory") << QByteArray("db=.\n") << false;
+    QTest::newRow("malformed escape") << QByteArray("db=\\uZZZZ\n") << false;
 }
 
 void tst_startup::unusableStartFileAsks() {
     QFETCH(QByteArray, content);
+    QFETCH(bool, pipe);
     test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    if (pipe && !test::kNamedPipes)
+        QSKIP("no named pipes on this platform");
     if (content.isNull()) {
-        QVERIFY(QDir(db.dir()).mkdir("start.start"));
+        QVERIFY(makeStartFileNoFile(pipe));
     } else {
         QFile file(_var::startFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -219,6 +232,36 @@ void tst_startup::unusableStartFileAsks() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content); // NO leaves the file as it was
     }
+}
+
+void tst_startup::startFileThatIsNoFileOnCreate_data() {
+    QTest::addColumn<bool>("pipe");     // a named pipe, else a directory
+    QTest::addColumn<bool>("replaced"); // a file with the new path stands there after
+    QTest::newRow("named pipe") << true << true;
+    QTest::newRow("directory") << false << false;
+}
+
+// YES on the question: the database is made and this run uses it; a named
+// pipe gives way to a start file naming it, a directory is left alone.
+void tst_startup::startFileThatIsNoFileOnCreate() {
+    QFETCH(bool, pipe);
+    QFETCH(bool, replaced);
+    test::TestDatabase db(QLocale(QLocale::English, QLocale::UnitedStates), false);
+    if (pipe && !test::kNamedPipes)
+        QSKIP("no named pipes on this platform");
+    QVERIFY(makeStartFileNoFile(pipe));
+    test::TestDatabase::resetCaches();
+    const QString created = QDir(db.dir()).filePath("shop.db");
+    ModalScript script(
+        {answerBox(BoxAnswer::Yes), test::answerFileChooser(QDir(db.dir()).filePath("shop"))});
+    QCOMPARE(_var::LoadVarCreate(), std::optional<bool>(true));
+    QVERIFY(script.finished());
+    QCOMPARE(_var::psDatabase, std::optional<QString>(created));
+    QVERIFY(QFileInfo(created).isFile());
+    QCOMPARE(QFileInfo(_var::startFile()).isFile(), replaced);
+    QCOMPARE(QFileInfo(_var::startFile()).isDir(), !pipe);
+    if (replaced)
+        QCOMPARE(readStart(), PropertiesFile::Entries({{"db", created}}));
 }
 
 void tst_startup::firstStartRunsWizardBetweenTwoLoads() {

@@ -1,5 +1,6 @@
 #include "ClassWideValues.h"
 #include "LogCapture.h"
+#include "NamedPipe.h"
 #include "TestDatabase.h"
 #include "base/PropertiesFile.h"
 #include "base/_var.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
@@ -31,6 +33,8 @@ private slots:
     void roundTrip();
     void writesCommentAndDateFirst();
     void windowsPathLine();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
     void createKeepsOtherKeys();
     void ucitajParametre();
     void ucitajParametreStopsAtMissingKey();
@@ -133,6 +137,45 @@ void tst_var::writesCommentAndDateFirst() {
 void tst_var::windowsPathLine() {
     const QByteArray bytes = PropertiesFile::serialize({{"db", "C:\\Data\\shop.db"}}, "c");
     QVERIFY(bytes.contains("\ndb=C\\:\\\\Data\\\\shop.db"));
+}
+
+void tst_var::readsOnlyRegularFiles_data() {
+    QTest::addColumn<QString>("node");  // what stands at the path
+    QTest::addColumn<QString>("error"); // after the path; empty when it reads
+    QTest::newRow("regular file") << "file"
+                                  << "";
+    QTest::newRow("nothing") << "none"
+                             << " (No such file or directory)";
+    QTest::newRow("directory") << "directory"
+                               << " (Is a directory)";
+    QTest::newRow("named pipe") << "pipe"
+                                << " (Not a regular file)";
+}
+
+// Nothing but a regular file is opened: a named pipe with no writer would
+// keep the read waiting for ever.
+void tst_var::readsOnlyRegularFiles() {
+    QFETCH(QString, node);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("start.start");
+    if (node == "file")
+        writeFile(path, "db=shop.db\n");
+    else if (node == "directory")
+        QVERIFY(QDir().mkdir(path));
+    else if (node == "pipe") {
+        if (!test::kNamedPipes)
+            QSKIP("no named pipes on this platform");
+        QVERIFY(test::makeNamedPipe(path));
+    }
+    QString reported;
+    const auto entries = PropertiesFile::read(path, &reported);
+    if (error.isEmpty()) {
+        QCOMPARE(entries, std::optional(PropertiesFile::Entries{{"db", "shop.db"}}));
+    } else {
+        QCOMPARE(entries, std::nullopt);
+        QCOMPARE(reported, path + error);
+    }
 }
 
 void tst_var::createKeepsOtherKeys() {
