@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "app/StartupWarmUp.h"
 #include "app/start.h"
 #include "base/Guard.h"
 #include "base/Resources.h"
@@ -40,8 +39,6 @@ bool Main::setNativeLook(QString* error) {
 
 std::unique_ptr<start> Main::startUp(int& exitCode) {
     exitCode = 0;
-    // Runs beside the reads below and ends before this returns.
-    const StartupWarmUp warmUp;
     Resources::load();
     const std::optional<bool> created = _var::LoadVarCreate();
     if (!created)

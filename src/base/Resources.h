@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 namespace brevoria {
 
@@ -14,9 +13,6 @@ class Resources {
 public:
     // Registers the pictures once; later calls do nothing.
     static void load();
-    // Decodes the named pictures now, on any thread; pixmap() and icon()
-    // then start from the decoded picture instead of reading it again.
-    static void preload(const QStringList& names);
     static QPixmap pixmap(const QString& name);
     static QIcon icon(const QString& name);
     // ":/icons/<name>"

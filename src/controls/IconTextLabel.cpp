@@ -12,7 +12,7 @@ namespace brevoria {
 
 IconTextLabel::IconTextLabel(const QString& pictureName, const QSize& pictureSize,
                              const QString& text, QWidget* parent)
-    : QLabel(text, parent), PictureName(pictureName), PictureSize(pictureSize) {
+    : QLabel(text, parent), PictureSize(pictureSize), Picture(Resources::pixmap(pictureName)) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -48,11 +48,6 @@ void IconTextLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRect(area);
     // Centred in whole pixels, the spare pixel of an odd difference below.
     painter.translate(area.left(), area.top() + std::max(int(area.height() - r.height) / 2, 0));
-    // Read only now: by the first painting, start-up has decoded it ahead.
-    if (Picture.isNull() && !PictureName.isEmpty()) {
-        Picture = Resources::pixmap(PictureName);
-        PictureName.clear();
-    }
     // The picture is centred on the line, which text taller than it widens.
     if (!Picture.isNull())
         painter.drawPixmap(QRectF(0, (r.ascent + r.descent - PictureSize.height()) / 2.0,

@@ -13,7 +13,7 @@ namespace brevoria {
 // the x-height above the baseline), the picture is centred on the line and
 // the line is centred in the label in whole pixels. Painted directly, so no
 // text document is built for it. The picture is one of the program's own,
-// read at the first painting and drawn at the given size.
+// read when the label is made and drawn at the given size.
 class IconTextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -35,7 +35,6 @@ private:
     Row row() const;
     QString spacedText() const;
 
-    QString PictureName;
     QSize PictureSize;
     QPixmap Picture;
 };

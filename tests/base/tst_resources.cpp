@@ -1,38 +1,32 @@
 #include "base/Resources.h"
 
 #include <QtTest>
-#include <thread>
 
 using namespace brevoria;
 
-// Pictures decoded ahead on another thread, or read by name on first use,
-// must come out exactly as Qt reads them itself, through both the pixmap and
-// the icon.
+// Pictures read by name must come out exactly as Qt reads them itself,
+// through both the pixmap and the icon.
 class tst_resources : public QObject {
     Q_OBJECT
 private slots:
-    void preloadedMatchesRead_data();
-    void preloadedMatchesRead();
+    void readAsQtReadsThem_data();
+    void readAsQtReadsThem();
 };
 
-void tst_resources::preloadedMatchesRead_data() {
+void tst_resources::readAsQtReadsThem_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("large") << "text3395.png";
     QTest::newRow("window icon") << "drawing.png";
     QTest::newRow("small") << "logo.png";
-    // Nothing to read: null either way, never a stale picture.
+    // Nothing to read: null either way.
     QTest::newRow("missing") << "no-such-picture.png";
 }
 
-void tst_resources::preloadedMatchesRead() {
+void tst_resources::readAsQtReadsThem() {
     QFETCH(QString, name);
     Resources::load();
     const QImage read = QPixmap(Resources::path(name)).toImage();
     const QIcon readIcon(Resources::path(name));
-    QCOMPARE(Resources::pixmap(name).toImage(), read);
-
-    std::thread([&] { Resources::preload({name}); }).join();
-
     QCOMPARE(Resources::pixmap(name).toImage(), read);
     const QIcon icon = Resources::icon(name);
     QCOMPARE(icon.isNull(), readIcon.isNull());

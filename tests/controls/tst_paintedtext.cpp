@@ -4,6 +4,7 @@
 #include "controls/UiFont.h"
 #include "controls/WidgetColor.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace brevoria;
@@ -17,6 +18,8 @@ private slots:
     void sectionLabelAsStyled();
     void iconRowAsRichText_data();
     void iconRowAsRichText();
+    void pictureShowsFromItsName_data();
+    void pictureShowsFromItsName();
 };
 
 namespace {
@@ -124,6 +127,43 @@ void tst_paintedtext::iconRowAsRichText() {
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     const QImage all = host.grab().toImage();
     QCOMPARE(all.copy(200, 0, 190, 80), all.copy(0, 0, 190, 80));
+}
+
+void tst_paintedtext::pictureShowsFromItsName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("program picture") << QStringLiteral("logo.png") << true;
+    QTest::newRow("no such picture") << QStringLiteral("no-such-picture.png") << false;
+}
+
+// The picture named when the label is made fills the row's first 32 x 32
+// pixels at every painting; a name that reads nothing leaves them plain.
+void tst_paintedtext::pictureShowsFromItsName() {
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    const QColor background(52, 73, 94);
+    QWidget host;
+    WidgetColor::setBackground(&host, background);
+    // Text lower than the picture: the picture alone sets the row's height.
+    auto* label = new IconTextLabel(name, QSize(32, 32), QStringLiteral("Menu"), &host);
+    label->setFont(UiFont::make(QStringLiteral("Tahoma"), 12));
+    label->setGeometry(0, 0, 186, 32);
+    host.resize(200, 40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    QImage expected(32, 32, QImage::Format_RGB32);
+    expected.fill(background);
+    if (shown) {
+        const QPixmap picture(Resources::path(name));
+        QVERIFY(!picture.isNull());
+        QPainter painter(&expected);
+        painter.drawPixmap(QRectF(0, 0, 32, 32), picture, QRectF(picture.rect()));
+    }
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage area = label->grab().toImage().copy(0, 0, 32, 32);
+        QCOMPARE(area.convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 QTEST_MAIN(tst_paintedtext)
