@@ -10,13 +10,16 @@ QStringList Schema::createStatements() {
                columns.join(QStringLiteral(",\n\t")) + QStringLiteral("\n)");
     };
     const QString id = QStringLiteral("`ID`\tINTEGER PRIMARY KEY AUTOINCREMENT");
+    // A line's product name is text, as the product's own name is: with a
+    // numeric type a name such as 007 or 1e3 would be kept as a number.
+    // Files made with the numeric type keep it; nothing converts them.
     return {
         table(QStringLiteral("\"InvoicesS\""),
-              {id, "`IDZ`\tINTEGER", "`No`\tINTEGER", "`IDProduct`\tINTEGER",
-               "`Product`\tSTRING(100)", "`Quantity`\tDOUBLE(18,3)", "`Price`\tDOUBLE(18,2)",
-               "`Amount`\tDOUBLE(18,2)", "`Disc`\tDOUBLE(18,2)", "`SubTotal`\tDOUBLE(18,2)",
-               "`Tax`\tDOUBLE(18,2)", "`Total`\tDOUBLE(18,2)", "`Active`\tINTEGER",
-               "`DiscP`\tREAL(18,2)", "`TaxP`\tINTEGER"}),
+              {id, "`IDZ`\tINTEGER", "`No`\tINTEGER", "`IDProduct`\tINTEGER", "`Product`\tTEXT",
+               "`Quantity`\tDOUBLE(18,3)", "`Price`\tDOUBLE(18,2)", "`Amount`\tDOUBLE(18,2)",
+               "`Disc`\tDOUBLE(18,2)", "`SubTotal`\tDOUBLE(18,2)", "`Tax`\tDOUBLE(18,2)",
+               "`Total`\tDOUBLE(18,2)", "`Active`\tINTEGER", "`DiscP`\tREAL(18,2)",
+               "`TaxP`\tINTEGER"}),
         table(QStringLiteral("\"InvoicesZ\""),
               {id, "`No`\tTEXT", "`Date`\tTEXT", "`Date2`\tTEXT", "`IDCustomer`\tINTEGER",
                "`IDPMethod`\tINTEGER", "`Active`\tINTEGER", "`IDSignature`\tINTEGER",

@@ -20,7 +20,8 @@ private slots:
     void defaultRows();
     void settingsDefaults_data();
     void settingsDefaults();
-    void numericProductNameStaysNumber();
+    void productNameLikeANumber_data();
+    void productNameLikeANumber();
     void existingDatabaseKeepsItsRows();
 
 private:
@@ -33,8 +34,8 @@ void tst_createdb::schemaText_data() {
     QTest::newRow("InvoicesS") << "InvoicesS"
                                << "CREATE TABLE \"InvoicesS\" (\n\t`ID`\tINTEGER PRIMARY KEY "
                                   "AUTOINCREMENT,\n\t`IDZ`\tINTEGER,\n"
-                                  "\t`No`\tINTEGER,\n\t`IDProduct`\tINTEGER,\n\t`Product`\tSTRING("
-                                  "100),\n\t`Quantity`\tDOUBLE(18,3),\n"
+                                  "\t`No`\tINTEGER,\n\t`IDProduct`\tINTEGER,\n\t`Product`\tTEXT,\n"
+                                  "\t`Quantity`\tDOUBLE(18,3),\n"
                                   "\t`Price`\tDOUBLE(18,2),\n\t`Amount`\tDOUBLE(18,2),\n\t`Disc`"
                                   "\tDOUBLE(18,2),\n\t`SubTotal`\tDOUBLE(18,2),\n"
                                   "\t`Tax`\tDOUBLE(18,2),\n\t`Total`\tDOUBLE(18,2),\n\t`Active`"
@@ -176,14 +177,29 @@ void tst_createdb::settingsDefaults() {
     QCOMPARE(s.text(0), value);
 }
 
-void tst_createdb::numericProductNameStaysNumber() {
+void tst_createdb::productNameLikeANumber_data() {
+    QTest::addColumn<bool>("earlierFile"); // the line table as files made before declare it
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("new database") << false << "text" << QVariant(QStringLiteral("123"));
+    QTest::newRow("file made earlier") << true << "integer" << QVariant(qint64(123));
+}
+
+// A new database keeps a line's product name 123 as the text typed; a file
+// made with the numeric declaration keeps it and stores the number, as ever.
+void tst_createdb::productNameLikeANumber() {
+    QFETCH(bool, earlierFile);
+    QFETCH(QString, type);
+    QFETCH(QVariant, stored);
     test::TestDatabase db;
+    if (earlierFile)
+        test::useEarlierLineTable(db);
     test::insertLine(db, 1, {.product = "123"});
     SqlConnection c(db.path());
     SqlStatement s(c, "SELECT Product, typeof(Product) FROM InvoicesS");
     QVERIFY(s.next());
-    QCOMPARE(s.text(1), QStringLiteral("integer"));
-    QCOMPARE(s.value(0), QVariant(qint64(123)));
+    QCOMPARE(s.text(1), type);
+    QCOMPARE(s.value(0), stored);
 }
 
 void tst_createdb::existingDatabaseKeepsItsRows() {

@@ -1,3 +1,4 @@
+#include "ClassWideValues.h"
 #include "FlatPicture.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
@@ -9,6 +10,8 @@
 #include "controls/ColorTable.h"
 #include "db/ColumnWidths.h"
 #include "db/conn.h"
+#include "documents/DocumentStore.h"
+#include "documents/frmAddInvoice.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice1.h"
@@ -170,6 +173,8 @@ private slots:
     void documentWithoutLines();
     void numberCellsGoInAsMarkup_data();
     void numberCellsGoInAsMarkup();
+    void productNamesKeepTheirForm_data();
+    void productNamesKeepTheirForm();
     void settingsTextsGoInAsTheyAre_data();
     void settingsTextsGoInAsTheyAre();
     void unreadableLogoShowsNothing_data();
@@ -290,12 +295,13 @@ void tst_renderings::numberCellsGoInAsMarkup_data() {
     QTest::newRow("sample layout") << true;
 }
 
-// A product named like a number is stored as one, and so is a fractional line
-// number: both print as right-aligned two-decimal texts.
+// A number in the product column (as files made before the product name was
+// declared text hold it) and a fractional line number both print as
+// right-aligned two-decimal texts.
 void tst_renderings::numberCellsGoInAsMarkup() {
     QFETCH(bool, sample);
     Invoice doc;
-    doc.db.exec("UPDATE InvoicesS SET Active = 0");
+    test::useEarlierLineTable(doc.db);
     test::insertLine(doc.db, doc.id,
                      {.no = "2.5",
                       .product = "12.5",
@@ -311,6 +317,109 @@ void tst_renderings::numberCellsGoInAsMarkup() {
                         right("0.00") + "</td><td> " + right("1.50") + "</td></tr>";
     QVERIFY2(html.contains(row), qPrintable(html.mid(html.indexOf("Amount</span>"), 600)));
     QVERIFY(!html.contains(QStringLiteral("&lt;div")));
+}
+
+void tst_renderings::productNamesKeepTheirForm_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("earlierFile"); // the line table of files made by earlier builds
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("type");     // as stored
+    QTest::addColumn<QString>("shown");    // in the editor's grid
+    QTest::addColumn<QString>("printed");  // the printed product cell
+    QTest::addColumn<QString>("quantity"); // as the grid shows it and the invoice prints it
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    const QLocale deDE(QLocale::German, QLocale::Germany);
+    QTest::newRow("007") << enUS << false << "007"
+                         << "text"
+                         << "007"
+                         << "007"
+                         << "2.00";
+    QTest::newRow("0815") << enUS << false << "0815"
+                          << "text"
+                          << "0815"
+                          << "0815"
+                          << "2.00";
+    QTest::newRow("1e3") << enUS << false << "1e3"
+                         << "text"
+                         << "1e3"
+                         << "1e3"
+                         << "2.00";
+    QTest::newRow("12.5") << enUS << false << "12.5"
+                          << "text"
+                          << "12.5"
+                          << "12.5"
+                          << "2.00";
+    QTest::newRow("-0") << enUS << false << "-0"
+                        << "text"
+                        << "-0"
+                        << "-0"
+                        << "2.00";
+    QTest::newRow("12.5, de_DE") << deDE << false << "12.5"
+                                 << "text"
+                                 << "12.5"
+                                 << "12.5"
+                                 << "2,00";
+    QTest::newRow("0815, de_DE") << deDE << false << "0815"
+                                 << "text"
+                                 << "0815"
+                                 << "0815"
+                                 << "2,00";
+    // Files made earlier keep their line table and read as they always did.
+    QTest::newRow("007, file made earlier") << enUS << true << "007"
+                                            << "integer"
+                                            << "7"
+                                            << "7"
+                                            << "2.00";
+    QTest::newRow("12.5, file made earlier, de_DE") << deDE << true << "12.5"
+                                                    << "real"
+                                                    << "12,50" << right("12,50") << "2,00";
+}
+
+// A product whose name reads as a number keeps its name on the document
+// line: saved as the document editor saves it, loaded back into the editor
+// and printed, it is the text the product list shows.
+void tst_renderings::productNamesKeepTheirForm() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, earlierFile);
+    QFETCH(QString, product);
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    QFETCH(QString, printed);
+    QFETCH(QString, quantity);
+    const test::ClassWideValues kept;
+    test::TestDatabase db(locale);
+    if (earlierFile)
+        test::useEarlierLineTable(db);
+    _var::psInvText = QStringLiteral("Invoice No. :");
+    _var::psCurrency = QStringLiteral("$");
+    const int customer = db.insert("customers", {"Code", "Name", "Active"}, {"C1", "Shop", "1"});
+    const int item = db.insert("items", {"Code", "Name", "Active"}, {"P7", product, "1"});
+    const QString zero = locale.toString(0.0, 'f', 2);
+    const QVector<QVariant> line = {"0",     "1",      QString::number(item),
+                                    product, quantity, zero,
+                                    zero,    zero,     zero,
+                                    zero,    zero,     zero,
+                                    "25",    "1"};
+    const QString date = locale.toString(QDate(2026, 12, 1), QLocale::ShortFormat);
+    const qint64 id = DocumentStore::save(
+        "INSERT", 0, {"7", date, date, QString::number(customer), "1", "1", 1}, {line});
+
+    QCOMPARE(db.count("SELECT COUNT(*) FROM InvoicesS WHERE typeof(Product) = ?", {type}), 1);
+    frmAddInvoice::psActionSQL = QStringLiteral("UPDATE");
+    frmAddInvoice::iDok = 1;
+    frmAddInvoice::piID = int(id);
+    {
+        test::LogCapture log;
+        frmAddInvoice editor(nullptr, true);
+        QCOMPARE(log.severeTotal(), 0);
+        const QAbstractItemModel* grid = editor.findChild<QAbstractItemView*>("tbl")->model();
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->index(0, 3).data().toString(), shown);
+        QCOMPARE(grid->index(0, 4).data().toString(), quantity);
+    }
+    const QString html = Invoice3::html(int(id), 1);
+    const QString row = "<tr><td> 1</td><td> " + printed + "</td><td> " + right(quantity) + "</td>";
+    QVERIFY2(html.contains(row), qPrintable(html.mid(html.indexOf("Amount</span>"), 300)));
 }
 
 void tst_renderings::settingsTextsGoInAsTheyAre_data() {

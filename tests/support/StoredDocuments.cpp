@@ -83,6 +83,17 @@ int insertLine(TestDatabase& db, int document, const DocumentLineValues& line) {
     return db.insert(kLines, row.columns, row.values);
 }
 
+void useEarlierLineTable(TestDatabase& db) {
+    db.exec(QStringLiteral("DROP TABLE InvoicesS"));
+    db.exec(QStringLiteral(
+        "CREATE TABLE \"InvoicesS\" (\n\t`ID`\tINTEGER PRIMARY KEY AUTOINCREMENT,\n"
+        "\t`IDZ`\tINTEGER,\n\t`No`\tINTEGER,\n\t`IDProduct`\tINTEGER,\n"
+        "\t`Product`\tSTRING(100),\n\t`Quantity`\tDOUBLE(18,3),\n\t`Price`\tDOUBLE(18,2),\n"
+        "\t`Amount`\tDOUBLE(18,2),\n\t`Disc`\tDOUBLE(18,2),\n\t`SubTotal`\tDOUBLE(18,2),\n"
+        "\t`Tax`\tDOUBLE(18,2),\n\t`Total`\tDOUBLE(18,2),\n\t`Active`\tINTEGER,\n"
+        "\t`DiscP`\tREAL(18,2),\n\t`TaxP`\tINTEGER\n)"));
+}
+
 QList<DocumentLineValues> sampleLines(int count, const QString& name, int wrapEvery) {
     QList<DocumentLineValues> lines;
     for (int i = 1; i <= count; ++i) {

@@ -55,6 +55,11 @@ int insertDocument(TestDatabase& db, const DocumentHeader& header,
 // Stores one line of the document with the given ID; returns the line's ID.
 int insertLine(TestDatabase& db, int document, const DocumentLineValues& line);
 
+// Replaces the fixture's line table, with every line in it, by the one that
+// databases made by earlier builds hold: its product name declared
+// STRING(100), so a name that reads as a number is stored as that number.
+void useEarlierLineTable(TestDatabase& db);
+
 // The lines of a long sample invoice: line i sells 2 of `name` (its %1 is
 // i) at 12.5, taxed 25 %, or 10 % on every third line; with wrapEvery, every
 // wrapEvery-th name runs on long enough to wrap in its cell.
