@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -19,14 +20,16 @@
 namespace brevoria {
 
 namespace {
-// Whether the area shares more than an edge with the region.
-bool overlaps(const QRegion& region, const QRectF& area) {
-    for (const QRect& r : region) {
-        const QRectF common = QRectF(r) & area;
-        if (common.width() > 0 && common.height() > 0)
-            return true;
-    }
-    return false;
+// Whether the area shares more than an edge with the shape.
+bool overlaps(const QPainterPath& shape, const QRectF& area) {
+    // A shared edge counts as a meeting here.
+    if (area.width() <= 0 || area.height() <= 0 || !shape.intersects(area))
+        return false;
+    // What the shape takes of the area, found by subtraction: an
+    // intersection keeps the shared edges.
+    QPainterPath piece;
+    piece.addRect(area);
+    return !piece.subtracted(piece.subtracted(shape)).isEmpty();
 }
 } // namespace
 
@@ -201,7 +204,7 @@ void EditorPanePrinter::record(PaintRecorder& recorder, int startY, const QRectF
 }
 
 bool EditorPanePrinter::onlyHidden(const PaintRecorder& all, const PaintRecorder& less,
-                                   const QRegion& shape) {
+                                   const QPainterPath& shape) {
     const QList<PaintRecorder::Operation>& drawn = less.operations();
     qsizetype kept = 0;
     for (const PaintRecorder::Operation& operation : all.operations()) {
@@ -215,7 +218,7 @@ bool EditorPanePrinter::onlyHidden(const PaintRecorder& all, const PaintRecorder
 
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {
     painter.save();
-    painter.setClipRegion(page.pageShape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
+    painter.setClipPath(page.pageShape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
     // The narrower band only keeps cut lines out of a printed file's text;
     // on the screen the whole band gives the same pixels without the
     // drawings that find it.

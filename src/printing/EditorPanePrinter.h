@@ -13,7 +13,6 @@
 class QLabel;
 class QPainter;
 class QRectF;
-class QRegion;
 class QPrinter;
 class QTextDocument;
 
@@ -95,7 +94,7 @@ private:
     // Whether the drawing that leaves things out leaves out only what the
     // shape hides: it is the whole drawing less operations outside it.
     static bool onlyHidden(const PaintRecorder& all, const PaintRecorder& less,
-                           const QRegion& shape);
+                           const QPainterPath& shape);
     void record(PaintRecorder& recorder, int startY, const QRectF& clip) const;
     // The document drawn from the given start y, limited to the clip band.
     void drawDocument(QPainter& painter, int startY, const QRectF& clip) const;

@@ -24,7 +24,7 @@ private:
 };
 } // namespace
 
-PagePanel::PagePanel(EditorPanePrinter* owner, int startY, int endY, const QRegion& shape)
+PagePanel::PagePanel(EditorPanePrinter* owner, int startY, int endY, const QPainterPath& shape)
     : QWidget(owner), pageStartY(startY), pageEndY(endY), pageShape(shape), m_owner(owner),
       m_innerPage(new InnerPage(this)) {
     setFixedSize(owner->getPageWidth(), owner->getPageHeight());

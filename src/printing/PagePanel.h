@@ -2,7 +2,7 @@
 
 #include "printing/Pagination.h"
 
-#include <QRegion>
+#include <QPainterPath>
 #include <QWidget>
 
 class QLabel;
@@ -16,12 +16,13 @@ class EditorPanePrinter;
 class PagePanel : public QWidget {
     Q_OBJECT
 public:
-    PagePanel(EditorPanePrinter* owner, int pageStartY, int pageEndY, const QRegion& pageShape);
+    PagePanel(EditorPanePrinter* owner, int pageStartY, int pageEndY,
+              const QPainterPath& pageShape);
 
     int pageStartY = 0;
     // Where the next page's band begins; kept, drawing does not use it.
     int pageEndY = 0;
-    QRegion pageShape;
+    QPainterPath pageShape;
     // Where the page's band lies and which lines it cuts out at its edges.
     Pagination::Page cut;
     bool isPrinting = false;

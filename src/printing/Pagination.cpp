@@ -13,8 +13,8 @@ namespace brevoria {
 namespace {
 Pagination::Leaf leaf(const QRectF& r) {
     // Truncating width and height on their own can leave up to two points
-    // of the line's glyphs outside its rectangle; the cut-out reaches the
-    // next whole point beyond the line's right and bottom edges.
+    // of the line's glyphs outside its rectangle; the cover reaches the next
+    // whole point beyond the line's right and bottom edges.
     const int left = int(std::floor(r.left()));
     const int top = int(std::floor(r.top()));
     return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
@@ -23,7 +23,7 @@ Pagination::Leaf leaf(const QRectF& r) {
 }
 
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
-    return a.rect.y() < b.rect.y();
+    return a.cover.y() < b.cover.y();
 }
 } // namespace
 
@@ -40,15 +40,15 @@ void Pagination::Lines::sort() {
     std::stable_sort(rects.begin(), rects.end(), byTop);
     tallest = 0;
     for (const Leaf& r : rects)
-        tallest = std::max(tallest, r.rect.height());
+        tallest = std::max(tallest, r.cover.height());
 }
 
 void Pagination::Lines::crossing(int edge, QList<Leaf>& out) const {
     auto it =
-        std::lower_bound(rects.cbegin(), rects.cend(), Leaf{QRect(0, edge, 0, 0), {}, {}}, byTop);
+        std::lower_bound(rects.cbegin(), rects.cend(), Leaf{{}, QRect(0, edge, 0, 0), {}}, byTop);
     while (it != rects.cbegin()) {
         --it;
-        const QRect& r = it->rect;
+        const QRect& r = it->cover;
         if (r.y() <= edge - tallest)
             break;
         if (r.y() < edge && edge < r.y() + r.height())
@@ -84,7 +84,7 @@ void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < lines->lineCount(); ++i) {
         const Leaf line = leaf(lines->lineAt(i).rect().translated(origin));
-        if (line.rect.height() > 0)
+        if (line.cover.height() > 0)
             out.append(line);
     }
 }
@@ -165,7 +165,7 @@ void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
                 continue;
             }
             for (const Leaf& line : *lines)
-                if (line.rect.y() < edge && edge < line.rect.y() + line.rect.height())
+                if (line.cover.y() < edge && edge < line.cover.y() + line.cover.height())
                     found.append(line);
         }
         if (regular) {
@@ -245,8 +245,8 @@ int Pagination::getEndPageY(int start) const {
     int cur = desired;
     for (const Leaf& line : *crossing) {
         // A line taller than the page can never stand whole on one page.
-        if (line.rect.height() <= m_height)
-            cur = std::min(cur, line.rect.y());
+        if (line.cover.height() <= m_height)
+            cur = std::min(cur, line.cover.y());
     }
     return cur;
 }
@@ -257,8 +257,11 @@ QList<Pagination::Leaf> Pagination::cutLines(int edge, int width) const {
 }
 
 void Pagination::linesNear(int edge, QList<Leaf>& out) const {
-    // Truncated, a line ends up to two points above its exact bottom.
-    for (const int y : {edge - 2, edge - 1, edge, edge + 1}) {
+    // A line drawn across the edge has the whole points that cover it reach
+    // the point above the edge at least: a block is drawn down to its last
+    // line's top plus that line's height rounded up, less than a point below
+    // them.
+    for (const int y : {edge - 1, edge}) {
         m_lines.crossing(y, out);
         for (Table& table : m_tables)
             tableCrossing(table, y, out);
@@ -267,7 +270,7 @@ void Pagination::linesNear(int edge, QList<Leaf>& out) const {
 
 Pagination::Page Pagination::cut(int pageStartY, int width, int height) const {
     const int bottomEdge = pageStartY + height;
-    Page page{pageStartY, pageStartY, QRegion(0, 0, width, height)};
+    Page page{pageStartY, pageStartY, {}};
     page.cutTop = pageStartY;
     page.cutBottom = bottomEdge;
     // A block is drawn down to its last line's top plus that line's height
@@ -275,14 +278,19 @@ Pagination::Page Pagination::cut(int pageStartY, int width, int height) const {
     const auto reach = [](const Leaf& line) {
         return line.exact.top() + std::ceil(line.exact.height());
     };
+    QPainterPath cuts;
+    cuts.setFillRule(Qt::WindingFill);
     for (const Leaf& line : cutLines(pageStartY, width)) {
-        page.shape -= line.cover.translated(0, -pageStartY);
+        cuts.addRect(line.cutOut().translated(0, -pageStartY));
         page.cutTop = std::max(page.cutTop, reach(line));
     }
     for (const Leaf& line : cutLines(bottomEdge, width)) {
-        page.shape -= line.cover.translated(0, -pageStartY);
+        cuts.addRect(line.cutOut().translated(0, -pageStartY));
         page.cutBottom = std::min(page.cutBottom, line.exact.top());
     }
+    page.shape.addRect(0, 0, width, height);
+    if (!cuts.isEmpty())
+        page.shape = page.shape.subtracted(cuts);
     page.clearTop = page.cutTop;
     page.clearBottom = page.cutBottom;
     QList<Leaf> near;
@@ -298,7 +306,7 @@ Pagination::Page Pagination::cut(int pageStartY, int width, int height) const {
     return page;
 }
 
-QRegion Pagination::getPageShape(int pageStartY, int width, int height) const {
+QPainterPath Pagination::getPageShape(int pageStartY, int width, int height) const {
     return cut(pageStartY, width, height).shape;
 }
 
@@ -309,7 +317,7 @@ int Pagination::scanEndPageY(int start) const {
         const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, cur));
         if (!line)
             continue;
-        const QRect& r = line->rect;
+        const QRect& r = line->cover;
         if (r.height() <= m_height && r.y() + r.height() > desired)
             cur = std::min(cur, r.y());
     }
@@ -323,7 +331,7 @@ QList<Pagination::Leaf> Pagination::scanCrossing(int edge, int width) const {
         const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, edge));
         if (!line)
             continue;
-        const QRect& r = line->rect;
+        const QRect& r = line->cover;
         if (r.y() < edge && edge < r.y() + r.height() && r != last)
             crossing.append(*line);
         last = r;
@@ -335,8 +343,8 @@ QList<Pagination::Page> Pagination::calculatePageInfo() const {
     QList<Page> pages;
     if (m_height <= 0) {
         // No printable height would never move a page end forward.
-        pages.append({0, m_documentHeight, QRegion(0, 0, std::max(m_width, 0), 0), 0,
-                      double(m_documentHeight), 0, double(m_documentHeight)});
+        pages.append({0, m_documentHeight, QPainterPath(), 0, double(m_documentHeight), 0,
+                      double(m_documentHeight)});
         return pages;
     }
     const auto page = [&](int start, int end) {

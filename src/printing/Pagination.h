@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPainterPath>
 #include <QRect>
-#include <QRegion>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,8 +35,11 @@ public:
     struct Page {
         int startY = 0;
         int endY = 0;
-        // Page-local (origin at the printable area's top-left corner).
-        QRegion shape;
+        // Page-local (origin at the printable area's top-left corner): the
+        // printable area less each line it cuts out, from the line's exact
+        // top to its exact bottom, since the line above or below it may end
+        // or begin within the same whole point.
+        QPainterPath shape;
         // Document y between which the page's band holds none of the lines it
         // cuts out at its top and bottom (startY and startY + height when it
         // cuts none), and none either of those that reach across its edges
@@ -57,14 +60,20 @@ public:
     QRect rootView() const { return m_rootView; }
 
     // A leaf view, which in Qt's layout is a text line, in document
-    // coordinates: its rectangle truncated once to whole points, which the
-    // page ends and the crossing tests use; the whole points that cover it,
-    // which a page cuts out; and its exact rectangle.
+    // coordinates: its rectangle truncated once to whole points; the whole
+    // points that cover it, which the page ends and the crossing tests use,
+    // since a page edge at a whole point runs through the one exactly when
+    // it runs through the other; and its exact rectangle.
     struct Leaf {
         QRect rect;
         QRect cover;
         QRectF exact;
         bool operator==(const Leaf& other) const { return rect == other.rect; }
+        // What a page leaves out of it: across its whole points, from its
+        // exact top to its exact bottom.
+        QRectF cutOut() const {
+            return QRectF(cover.x(), exact.y(), cover.width(), exact.height());
+        }
     };
 
     // The line that the position nearest to the point lies on; none for a
@@ -76,7 +85,7 @@ public:
     // The y at which the page that begins at start ends.
     int getEndPageY(int start) const;
     // The page's printable area less every line crossing its top or bottom.
-    QRegion getPageShape(int pageStartY, int width, int height) const;
+    QPainterPath getPageShape(int pageStartY, int width, int height) const;
     // All pages, the first beginning at 0. A printable height of 0 or less
     // gives one page holding the whole document.
     QList<Page> calculatePageInfo() const;

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -66,6 +67,29 @@ QList<QRect> lineRects(const QTextDocument& document, bool withText = false) {
     return rects;
 }
 
+QPainterPath rectPath(const QRectF& r) {
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+// Shapes as point sets, compared by subtraction: an intersection of shapes
+// keeps the edges they share.
+bool samePoints(const QPainterPath& a, const QPainterPath& b) {
+    return a.subtracted(b).isEmpty() && b.subtracted(a).isEmpty();
+}
+
+// Whether every point of the rectangle lies in the shape.
+bool covers(const QPainterPath& shape, const QRectF& r) {
+    return rectPath(r).subtracted(shape).isEmpty();
+}
+
+// Whether no point of the rectangle lies in the shape, its edges aside.
+bool leavesOut(const QPainterPath& shape, const QRectF& r) {
+    const QPainterPath piece = rectPath(r);
+    return piece.subtracted(piece.subtracted(shape)).isEmpty();
+}
+
 int documentHeight(const QString& html) {
     return int(laidOut(html)->size().height());
 }
@@ -96,8 +120,24 @@ QString invoice(int lines) {
     return Invoice3::html(1, 1);
 }
 
+// A page height whose bottom edge runs through the second of two lines of
+// one block that end and begin within the same whole point, below the given
+// y; -1 when there are none.
+int edgeThroughASharedPoint(const QString& html, int width, double below) {
+    const auto document = laidOut(html, width);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (int i = 1; i < block.layout()->lineCount(); ++i) {
+            const QRectF first = lineRect(*document, block, i - 1);
+            const QRectF second = lineRect(*document, block, i);
+            if (second.top() > below && std::floor(second.top()) < first.bottom())
+                return int(second.top()) + 1;
+        }
+    return -1;
+}
+
 // The yardstick: one hit test at every x along a probe line, on the lines
-// the pagination answers for a point.
+// the pagination answers for a point. A line counts by the whole points that
+// cover it and is left out from its exact top to its exact bottom.
 struct PerXScan {
     const Pagination& pagination;
     int pageWidth;
@@ -111,22 +151,29 @@ struct PerXScan {
         int probe = desired;
         for (int x = 1; x < pageWidth; ++x) {
             const auto line = pagination.getLeafViewAtPoint(QPoint(x, probe));
-            if (line && line->rect.height() <= height && line->rect.bottom() + 1 > desired)
-                probe = std::min(probe, line->rect.y());
+            if (line && line->cover.height() <= height && line->cover.bottom() + 1 > desired)
+                probe = std::min(probe, line->cover.y());
         }
         return probe;
     }
 
     // The printable area less every line that the top or the bottom edge
     // runs through.
-    QRegion shape(int start) const {
-        QRegion area(0, 0, width, height);
+    QPainterPath shape(int start) const {
+        QList<QRectF> cut;
         for (const int edge : {start, start + height})
             for (int x = 1; x < width; ++x) {
                 const auto line = pagination.getLeafViewAtPoint(QPoint(x, edge));
-                if (line && line->rect.y() < edge && edge <= line->rect.bottom())
-                    area -= line->cover.translated(0, -start);
+                if (!line || !(line->exact.top() < edge && edge < line->exact.bottom()))
+                    continue;
+                const QRectF r(line->cover.x(), line->exact.y() - start, line->cover.width(),
+                               line->exact.height());
+                if (!cut.contains(r))
+                    cut << r;
             }
+        QPainterPath area = rectPath(QRectF(0, 0, width, height));
+        for (const QRectF& r : cut)
+            area = area.subtracted(rectPath(r));
         return area;
     }
 };
@@ -146,11 +193,11 @@ void compareWithPerXScan(const Pagination& pagination, int pageWidth, int width,
         const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
         QCOMPARE(pages[i].startY, start);
         QCOMPARE(pages[i].endY, scan.endPageY(start));
-        const QRegion shape = scan.shape(start);
-        QVERIFY2((pages[i].shape ^ shape).isEmpty(), qPrintable(where));
+        const QPainterPath shape = scan.shape(start);
+        QVERIFY2(samePoints(pages[i].shape, shape), qPrintable(where));
         QVERIFY2((start + height >= pagination.documentHeight()) == (i == pages.size() - 1),
                  qPrintable(where));
-        if (shape != QRegion(0, 0, width, height))
+        if (!covers(shape, QRectF(0, 0, width, height)))
             ++cutPages;
         start = pages[i].endY;
     }
@@ -254,8 +301,8 @@ void tst_pagination::pictureTallerThanThePage() {
         paragraphs(3) + QStringLiteral("<p><img src='file:%1'></p>").arg(file) + paragraphs(3);
     const auto document = laidOut(html);
     const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
-    QRect tall;
-    for (const QRect& line : lineRects(*document))
+    QRectF tall;
+    for (const QRectF& line : exactLineRects(*document))
         if (line.height() > h)
             tall = line;
     QVERIFY(tall.isValid());
@@ -263,13 +310,12 @@ void tst_pagination::pictureTallerThanThePage() {
     QVERIFY(pages.size() >= 2);
     int cut = 0;
     for (const Pagination::Page& page : pages) {
-        const bool crossesTop = tall.y() < page.startY && page.startY < tall.bottom() + 1;
-        const bool crossesBottom =
-            tall.y() < page.startY + h && page.startY + h < tall.bottom() + 1;
+        const bool crossesTop = tall.top() < page.startY && page.startY < tall.bottom();
+        const bool crossesBottom = tall.top() < page.startY + h && page.startY + h < tall.bottom();
         // It never moves a page end, and every page it crosses leaves it out.
         if (crossesTop || crossesBottom) {
             ++cut;
-            QVERIFY(!page.shape.intersects(tall.translated(0, -page.startY)));
+            QVERIFY(leavesOut(page.shape, tall.translated(0, -page.startY)));
         }
     }
     QVERIFY(cut >= 2);
@@ -282,27 +328,27 @@ void tst_pagination::shortCellBesideTallOneOnBothPages() {
                                        "style=\"font-size:60pt\">Tall</span></td><td "
                                        "valign=\"top\">short</td></tr></table>");
     const auto document = laidOut(html);
-    const QList<QRect> lines = lineRects(*document);
-    QRect tall;
-    QRect shortLine;
-    for (const QRect& line : lines) {
+    const QList<QRectF> lines = exactLineRects(*document);
+    QRectF tall;
+    QRectF shortLine;
+    for (const QRectF& line : lines) {
         if (line.height() > 50)
             tall = line;
     }
-    for (const QRect& line : lines)
-        if (line.y() == tall.y() && line.x() > tall.x())
+    for (const QRectF& line : lines)
+        if (int(line.y()) == int(tall.y()) && line.x() > tall.x())
             shortLine = line;
     QVERIFY(tall.isValid() && shortLine.isValid());
     // The bottom edge runs through the tall line, below the short one.
-    const int h = tall.bottom() - 5;
+    const int h = int(tall.bottom()) - 5;
     QVERIFY(h >= tall.height() && h > shortLine.bottom());
     const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     QVERIFY(pages.size() >= 2);
-    QCOMPARE(pages[1].startY, tall.y());
-    QVERIFY(pages[0].shape.contains(shortLine));
-    QVERIFY(pages[1].shape.contains(shortLine.translated(0, -pages[1].startY)));
-    QVERIFY(!pages[0].shape.intersects(tall));
+    QCOMPARE(pages[1].startY, int(tall.y()));
+    QVERIFY(covers(pages[0].shape, shortLine));
+    QVERIFY(covers(pages[1].shape, shortLine.translated(0, -pages[1].startY)));
+    QVERIFY(leavesOut(pages[0].shape, tall));
 }
 
 void tst_pagination::pageEndsFollowTheLines_data() {
@@ -340,9 +386,9 @@ void tst_pagination::pageEndsFollowTheLines() {
     QVERIFY(pages.last().startY + height >= pagination.documentHeight());
     // No line stands cut: one that crosses a page's bottom edge is left out there.
     for (const Pagination::Page& page : pages)
-        for (const QRect& line : lines)
-            if (line.y() < page.startY + height && page.startY + height < line.bottom() + 1)
-                QVERIFY(!page.shape.intersects(line.translated(0, -page.startY)));
+        for (const QRectF& line : exactLineRects(*document))
+            if (line.top() < page.startY + height && page.startY + height < line.bottom())
+                QVERIFY(leavesOut(page.shape, line.translated(0, -page.startY)));
 }
 
 void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
@@ -364,6 +410,12 @@ void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
         << kPaperWidth << 64;
     // Letter with the preview's margins: 552 x 707 printable.
     QTest::newRow("120-line invoice") << invoice(120) << 612 << 707;
+    // The line above stands whole on the first page, the wrapped line whole
+    // on the next, though a whole point holds the end of the one and the
+    // start of the other.
+    const QString wrapped = invoice(60);
+    QTest::newRow("wrapped product name across the page end")
+        << wrapped << 612 << edgeThroughASharedPoint(wrapped, 612 - 2 * kMargin, 300);
 }
 
 void tst_pagination::everyLineWholeOnExactlyOnePage() {
@@ -371,6 +423,7 @@ void tst_pagination::everyLineWholeOnExactlyOnePage() {
     QFETCH(int, pageWidth);
     QFETCH(int, height);
     const int width = pageWidth - 2 * kMargin;
+    QVERIFY(height > 0);
     const auto document = laidOut(html, width);
     const Pagination pagination(document.get(), pageWidth, width, height);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
@@ -379,13 +432,13 @@ void tst_pagination::everyLineWholeOnExactlyOnePage() {
     for (int i = 0; i + 1 < pages.size(); ++i)
         pulledUp = pulledUp || pages[i].endY < pages[i].startY + height;
     QVERIFY(pulledUp);
-    for (const QRect& line : lineRects(*document, true)) {
-        // Whole: inside the page's band and nothing of it left out there.
+    for (const QRectF& line : exactLineRects(*document, true)) {
+        // Whole: inside the page's band and nothing of it left out there,
+        // down to the fraction of a point where it ends.
         int whole = 0;
         for (const Pagination::Page& page : pages) {
-            const QRect onPage = line.translated(0, -page.startY);
-            if (onPage.y() >= 0 && onPage.y() + onPage.height() <= height &&
-                (QRegion(onPage) - page.shape).isEmpty())
+            const QRectF onPage = line.translated(0, -page.startY);
+            if (onPage.top() >= 0 && onPage.bottom() <= height && covers(page.shape, onPage))
                 ++whole;
         }
         QVERIFY2(whole == 1, qPrintable(QStringLiteral("the line at %1 stands whole on %2 pages")
@@ -440,9 +493,8 @@ void tst_pagination::cutLinesAreNotDrawnWhereCut() {
             if (block.layout()->lineCount() != 1)
                 continue;
             const QRectF r = lineRect(document, block, 0);
-            const int top = int(r.y());
             if (!block.text().trimmed().startsWith(QLatin1String("Product ")) ||
-                !(top < start + h && start + h < top + int(r.height())))
+                !(r.top() < start + h && start + h < r.bottom()))
                 continue;
             ++moved;
             const QString name = block.text().trimmed();
@@ -456,7 +508,7 @@ void tst_pagination::cutLinesAreNotDrawnWhereCut() {
         whole.fill(Qt::white);
         {
             QPainter painter(&whole);
-            painter.setClipRegion(page->pageShape);
+            painter.setClipPath(page->pageShape);
             painter.translate(0, -start);
             QAbstractTextDocumentLayout::PaintContext context;
             context.clip = QRectF(0, start, w, h);
@@ -506,11 +558,9 @@ void tst_pagination::noSliverOfACutLineAt300Dpi() {
         const QRect printable =
             QRectF(kMargin * dpi, kMargin * dpi, w * dpi, h * dpi).toAlignedRect();
         for (const QRectF& line : rects) {
-            const int top = int(line.y());
-            const int bottom = top + int(line.height());
             bool crosses = false;
             for (const int edge : {start, start + h})
-                crosses = crosses || (top < edge && edge < bottom);
+                crosses = crosses || (line.top() < edge && edge < line.bottom());
             if (!crosses)
                 continue;
             ++cutLines;
@@ -700,8 +750,8 @@ void tst_pagination::sameAsThePerXScan() {
     const PerXScan scan{pagination, pageWidth, width, height};
     for (int start = 0; start < pagination.documentHeight(); start += startStep) {
         QCOMPARE(pagination.getEndPageY(start), scan.endPageY(start));
-        const QRegion shape = pagination.getPageShape(start, width, height);
-        QVERIFY2((shape ^ scan.shape(start)).isEmpty(), qPrintable(QString::number(start)));
+        const QPainterPath shape = pagination.getPageShape(start, width, height);
+        QVERIFY2(samePoints(shape, scan.shape(start)), qPrintable(QString::number(start)));
     }
 }
 
