@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace brevoria {
 
@@ -122,7 +122,7 @@ void HtmlView::prepare(QTextDocument& document) {
 // 0.75 point beside a 96-dpi screen). So a photograph chosen as the logo is
 // not decoded whole, which Qt would refuse beyond its allocation limit.
 void HtmlView::resolvePictures() {
-    constexpr int dotsPerInch = 600;
+    static constexpr qreal dotsPerInch = 600;
     // Named the way Qt's image handler names them, with the room each takes.
     QHash<QUrl, QSize> pictures;
     for (const QTextFormat& format : allFormats()) {
@@ -133,11 +133,15 @@ void HtmlView::resolvePictures() {
         if (name.startsWith(QLatin1String(":/")))
             name.prepend(QLatin1String("qrc"));
         const QUrl url(name);
-        // A size Qt reads as 0 or below shows nothing; one pixel is read then.
+        // A size Qt reads as 0 or below shows nothing; one pixel is read
+        // then. A stored size beyond any picture is held to what a QSize
+        // side can take.
+        const auto dots = [](qreal points) {
+            return int(std::clamp(std::ceil(points * dotsPerInch / 72), 1.0, 1e9));
+        };
         const QSize printed = picture.hasProperty(QTextFormat::ImageWidth) &&
                                       picture.hasProperty(QTextFormat::ImageHeight)
-                                  ? QSize(std::max(1, qCeil(picture.width() * dotsPerInch / 72)),
-                                          std::max(1, qCeil(picture.height() * dotsPerInch / 72)))
+                                  ? QSize(dots(picture.width()), dots(picture.height()))
                                   : QSize();
         // A picture standing at several sizes is read for the largest, or
         // whole where one of them is its own.

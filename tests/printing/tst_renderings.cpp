@@ -153,6 +153,16 @@ QTextBlock blockWithText(const QTextDocument& document, const QString& text) {
     return {};
 }
 
+// The picture the view keeps for its (one) image element.
+QImage pictureOf(const HtmlView& view) {
+    QImage picture;
+    for (const QTextFormat& f : view.allFormats())
+        if (f.isImageFormat())
+            picture = view.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()))
+                          .value<QImage>();
+    return picture;
+}
+
 QList<PR*> previews() {
     QList<PR*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -183,6 +193,7 @@ private slots:
     void logoAtAnyPathPrints();
     void largeLogoPrintsAtItsSize_data();
     void largeLogoPrintsAtItsSize();
+    void logoSizeBeyondAnyPicture();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
     void totalsBesideTheirLabels_data();
@@ -557,15 +568,24 @@ void tst_renderings::largeLogoPrintsAtItsSize() {
     doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {picture.path});
     test::LogCapture log;
     const HtmlView view(Invoice3::html(doc.id, 1));
-    QImage logo;
-    for (const QTextFormat& f : view.allFormats())
-        if (f.isImageFormat())
-            logo = view.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()))
-                       .value<QImage>();
+    const QImage logo = pictureOf(view);
     // 80 x 30 points at 600 dots per inch.
     QCOMPARE(logo.size(), QSize(667, 250));
     QVERIFY(test::allOfColour(firstPageAtTwice(view), kLogoInside, picture.colour));
     QVERIFY(log.entries().isEmpty());
+}
+
+// A stored size larger than any print reads the picture at its own size.
+void tst_renderings::logoSizeBeyondAnyPicture() {
+    Invoice doc;
+    const QString path = doc.db.dir() + "/logo.png";
+    QVERIFY(test::writeFlatPicture(path, {100, 40}, QImage::Format_RGB32, Qt::red));
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {path});
+    doc.db.exec("UPDATE Settings SET Value = '1e12' WHERE Parameter = 'LogoW'");
+    doc.db.exec("UPDATE Settings SET Value = '1e12' WHERE Parameter = 'LogoH'");
+    const HtmlView view(Invoice3::html(doc.id, 1));
+    const QImage logo = pictureOf(view);
+    QCOMPARE(logo.size(), QSize(100, 40));
 }
 
 void tst_renderings::totalsBoxAtTheRightMargin_data() {
