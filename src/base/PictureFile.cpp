@@ -26,9 +26,9 @@ std::optional<qint64> allocationLimit() {
     return megabytes > 0 ? std::optional<qint64>(megabytes * kMegabyte) : std::nullopt;
 }
 
-// Lifts Qt's process-wide allocation limit while it lives. Large pictures
-// are read on the user-interface thread, one at a time; an icon decoded
-// meanwhile by the start-up thread would merely be allowed more room.
+// Lifts Qt's process-wide allocation limit while it lives. The program
+// reads its pictures on one thread, one at a time, so no other reading
+// meets the lifted limit.
 class LiftedLimit {
 public:
     explicit LiftedLimit(int megabytes) : previous(QImageReader::allocationLimit()) {
