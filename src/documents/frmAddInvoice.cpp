@@ -686,16 +686,21 @@ void frmAddInvoice::cbProductsActionPerformed() {
     }
     const QString id = choiceId(cbProducts);
     lblID->setText(id);
-    const auto read = [&id](const QString& column) {
-        return conn::VratiStringPolje(
-            column, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Items WHERE ID = ?"),
-            {id});
-    };
-    tbProductCode->setText(read(QStringLiteral("Code")));
-    tbNetPrice->setText(func::storedNumberText(read(QStringLiteral("NetPrice"))));
-    lblTax->setText(func::storedNumberText(read(QStringLiteral("Tax"))));
+    tbProductCode->setText(productField(id, QStringLiteral("Code")));
+    showPriceAndTax(id);
     // The labels show the picked product's amounts at once, not the last line's.
     Preracun();
+}
+
+QString frmAddInvoice::productField(const QString& id, const QString& column) {
+    return conn::VratiStringPolje(
+        column, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Items WHERE ID = ?"),
+        {id});
+}
+
+void frmAddInvoice::showPriceAndTax(const QString& id) {
+    tbNetPrice->setText(func::storedNumberText(productField(id, QStringLiteral("NetPrice"))));
+    lblTax->setText(func::storedNumberText(productField(id, QStringLiteral("Tax"))));
 }
 
 bool frmAddInvoice::showProduct(int id) {
@@ -706,13 +711,7 @@ bool frmAddInvoice::showProduct(int id) {
     }
     const QString idText = QString::number(id);
     lblID->setText(idText);
-    const auto read = [&idText](const QString& column) {
-        return conn::VratiStringPolje(
-            column, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Items WHERE ID = ?"),
-            {idText});
-    };
-    tbNetPrice->setText(func::storedNumberText(read(QStringLiteral("NetPrice"))));
-    lblTax->setText(func::storedNumberText(read(QStringLiteral("Tax"))));
+    showPriceAndTax(idText);
     if (cbProducts->count() > 1) {
         const int found = cbProducts->findData(idText);
         selectProduct(found > 0 ? found : 0);

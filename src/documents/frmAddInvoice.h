@@ -103,6 +103,11 @@ private:
     // Product id's code, price, tax percent and choice, as LoadProductLabels
     // puts them, leaving focus and quantity alone; false for no product.
     bool showProduct(int id);
+    // One column of the product's row as the database gives it ("" for no
+    // row; the product's Active is not looked at).
+    static QString productField(const QString& id, const QString& column);
+    // The product's stored net price and tax percent into the line editor.
+    void showPriceAndTax(const QString& id);
     static int productOfCode(const QString& code);
     // The line editor's amounts from its fields.
     DocumentLine::Amounts lineAmounts() const;

@@ -77,6 +77,9 @@ void tst_documentline::shownLineAddsUp_data() {
     // Exact: 4.70 - 1.175 = 3.525 and 3.8775, shown 3.53 and 3.88.
     QTest::newRow("discount rounded up")
         << QList<double>{2, 2.35, 25, 10} << QStringList{"4.70", "1.18", "3.52", "0.35", "3.87"};
+    // The tax is the rate of the exact subtotal 3.525, not of the 3.52 shown.
+    QTest::newRow("tax of the exact subtotal")
+        << QList<double>{2, 2.35, 25, 100} << QStringList{"4.70", "1.18", "3.52", "3.53", "7.05"};
     QTest::newRow("negative quantity") << QList<double>{-3, 4, 50, 10}
                                        << QStringList{"-12.00", "-6.00", "-6.00", "-0.60", "-6.60"};
 }
