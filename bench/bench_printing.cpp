@@ -208,6 +208,24 @@ void BM_QtPrint(benchmark::State& state) {
     }
 }
 
+// The wait after the preview's Print: every page of a preview built
+// beforehand drawn into a PDF file at the printer's high resolution, each
+// page leaving out the lines of the others, against Qt's print of the same
+// document (BM_QtPrint, which includes laying out its copy).
+void BM_PrintPages(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    PageMargins margins{30, 30, 30, 30};
+    EditorPanePrinter preview(view, Paper::letter(), margins);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("pages.pdf")));
+        benchmark::DoNotOptimize(preview.print(printer));
+    }
+    state.counters["pages"] = preview.getNumberOfPages();
+}
+
 // Qt's print of the view itself, without the copy and its preparation.
 void BM_QtPrintSource(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
@@ -231,6 +249,7 @@ BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPages)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPrint)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPrintSource)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 #include "printing/EditorPanePrinter.h"
 
 #include "printing/HtmlView.h"
+#include "printing/LineFilter.h"
 #include "printing/LongWords.h"
 #include "printing/PagePanel.h"
-#include "printing/PaintRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -18,20 +18,6 @@
 #include <iostream>
 
 namespace brevoria {
-
-namespace {
-// Whether the area shares more than an edge with the shape.
-bool overlaps(const QPainterPath& shape, const QRectF& area) {
-    // A shared edge counts as a meeting here.
-    if (area.width() <= 0 || area.height() <= 0 || !shape.intersects(area))
-        return false;
-    // What the shape takes of the area, found by subtraction: an
-    // intersection keeps the shared edges.
-    QPainterPath piece;
-    piece.addRect(area);
-    return !piece.subtracted(piece.subtracted(shape)).isEmpty();
-}
-} // namespace
 
 EditorPanePrinter::EditorPanePrinter(const QTextDocument& view, const Paper& paperIn,
                                      PageMargins& marginsIn, QWidget* parent)
@@ -92,11 +78,12 @@ void EditorPanePrinter::doPagesLayout() {
 }
 
 void EditorPanePrinter::calculatePageInfo() {
-    const Pagination pagination(sourcePane, pageWidth, printableWidth(), printableHeight());
-    const QList<Pagination::Page> bands = pagination.calculatePageInfo();
+    pagination =
+        std::make_unique<Pagination>(sourcePane, pageWidth, printableWidth(), printableHeight());
+    const QList<Pagination::Page> bands = pagination->calculatePageInfo();
     for (const Pagination::Page& band : bands) {
         auto* page = new PagePanel(this, band.startY, band.endY, band.shape); // owned by this
-        page->cut = band;
+        page->band = band;
         pages.append(page);
     }
     const int n = getNumberOfPages();
@@ -130,101 +117,25 @@ void EditorPanePrinter::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
-void EditorPanePrinter::drawDocument(QPainter& painter, int startY, const QRectF& clip) const {
-    painter.translate(0, -startY);
-    painter.scale(piZoom, piZoom);
+void EditorPanePrinter::drawDocument(QPainter& painter, const PagePanel& page) const {
+    // The lines of other pages are left out, not clipped away: clipped, a
+    // line would still reach a PDF file as text.
+    LineFilter filter(painter, QTransform::fromTranslate(0, -page.pageStartY), *pagination,
+                      page.band);
+    QPainter document(&filter);
+    document.scale(piZoom, piZoom);
     QAbstractTextDocumentLayout::PaintContext context;
     // Only the page's band: without it every page would walk the whole
-    // document. The layout leaves out every line outside it.
-    context.clip = clip;
+    // document.
+    context.clip = QRectF(0, page.pageStartY, printableWidth(), printableHeight());
     context.palette.setColor(QPalette::Text, Qt::black);
-    sourcePane->documentLayout()->draw(&painter, context);
-}
-
-QRectF EditorPanePrinter::drawnBand(const Pagination::Page& page) const {
-    const int width = printableWidth();
-    const double start = page.startY;
-    const double end = start + printableHeight();
-    // Clipped away, a line still reaches a PDF as text. The layout draws no
-    // line that lies wholly outside its clip band (but, within a block, the
-    // last one above it), so the band leaves out the lines cut out at the
-    // page's edges and, where it can, those that reach across them by less
-    // than a point. Line edges are whole 64ths of a point; a 16th of a point
-    // keeps them clear.
-    const double margin = 1.0 / 16;
-    // The layout also leaves out table rows, frames and blocks by the band,
-    // among them borders and backgrounds that show on the page: a band edge
-    // is taken only where the layout then draws what it draws from the
-    // page's own edge, less what lies outside the page's shape. What the
-    // layout leaves out by one edge of its band does not depend on the
-    // other, so each edge is tried on a strip along it.
-    const auto band = [width](double top, double bottom) {
-        return QRectF(0, top, width, bottom - top);
-    };
-    const auto fits = [&](const QRectF& whole, const QRectF& less) {
-        if (less.height() <= 0)
-            return false;
-        PaintRecorder drawnWhole;
-        PaintRecorder drawnLess;
-        record(drawnWhole, page.startY, whole);
-        record(drawnLess, page.startY, less);
-        return onlyHidden(drawnWhole, drawnLess, page.shape);
-    };
-    // A strip reaches a point past the farthest edge tried.
-    double top = start;
-    const double topStrip = std::max(page.clearTop, page.cutTop) + margin + 1;
-    for (const double y : {page.clearTop, page.cutTop}) {
-        if (fits(band(start, topStrip), band(y + margin, topStrip))) {
-            top = y + margin;
-            break;
-        }
-        if (page.clearTop == page.cutTop)
-            break;
-    }
-    double bottom = end;
-    const double bottomStrip = std::min(page.clearBottom, page.cutBottom) - margin - 1;
-    for (const double y : {page.clearBottom, page.cutBottom}) {
-        if (fits(band(bottomStrip, end), band(bottomStrip, y - margin))) {
-            bottom = y - margin;
-            break;
-        }
-        if (page.clearBottom == page.cutBottom)
-            break;
-    }
-    // Strips that meet leave the edges' work to one drawing of the page.
-    if (bottomStrip <= topStrip && (top != start || bottom != end) &&
-        !fits(band(start, end), band(top, bottom)))
-        return band(start, end);
-    return band(top, bottom);
-}
-
-void EditorPanePrinter::record(PaintRecorder& recorder, int startY, const QRectF& clip) const {
-    QPainter painter(&recorder);
-    drawDocument(painter, startY, clip);
-}
-
-bool EditorPanePrinter::onlyHidden(const PaintRecorder& all, const PaintRecorder& less,
-                                   const QPainterPath& shape) {
-    const QList<PaintRecorder::Operation>& drawn = less.operations();
-    qsizetype kept = 0;
-    for (const PaintRecorder::Operation& operation : all.operations()) {
-        if (kept < drawn.size() && drawn[kept].key == operation.key)
-            ++kept;
-        else if (overlaps(shape, operation.bounds) && overlaps(shape, all.ink(operation)))
-            return false;
-    }
-    return kept == drawn.size();
+    sourcePane->documentLayout()->draw(&document, context);
 }
 
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {
     painter.save();
     painter.setClipPath(page.pageShape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
-    // The narrower band only keeps cut lines out of a printed file's text;
-    // on the screen the whole band gives the same pixels without the
-    // drawings that find it.
-    const QRectF band = printing ? drawnBand(page.cut)
-                                 : QRectF(0, page.pageStartY, printableWidth(), printableHeight());
-    drawDocument(painter, page.pageStartY, band);
+    drawDocument(painter, page);
     painter.restore();
 }
 

@@ -19,7 +19,6 @@ class QTextDocument;
 namespace brevoria {
 
 class PagePanel;
-class PaintRecorder;
 
 // A document split into pages: the panel that shows them one under the
 // other, each with its caption, and the paged document the printer prints.
@@ -78,7 +77,8 @@ public:
     bool print(QPrinter& printer);
 
     // Draws the document band of a page into the printable area at the
-    // painter's origin, clipped to the page's shape.
+    // painter's origin, clipped to the page's shape, with the text lines of
+    // that page alone.
     void paintBand(QPainter& painter, const PagePanel& page, bool printing) const;
 
 protected:
@@ -88,22 +88,15 @@ private:
     void initData(QTextDocument* copy, const Paper& paper, PageMargins& margins);
     void doPagesLayout();
     void calculatePageInfo();
-    // The band a page draws: the page's printable band less the lines cut
-    // out at its edges, where leaving them undrawn changes nothing else.
-    QRectF drawnBand(const Pagination::Page& page) const;
-    // Whether the drawing that leaves things out leaves out only what the
-    // shape hides: it is the whole drawing less operations outside it.
-    static bool onlyHidden(const PaintRecorder& all, const PaintRecorder& less,
-                           const QPainterPath& shape);
-    void record(PaintRecorder& recorder, int startY, const QRectF& clip) const;
-    // The document drawn from the given start y, limited to the clip band.
-    void drawDocument(QPainter& painter, int startY, const QRectF& clip) const;
+    // The page's band of the document, with the text lines of that page alone.
+    void drawDocument(QPainter& painter, const PagePanel& page) const;
     void printingError(const QString& message) const;
     void paintLabel(QPainter& painter, const QLabel& label) const;
 
     QTextDocument* sourcePane = nullptr;
     Paper paper;
     PageMargins margins;
+    std::unique_ptr<Pagination> pagination;
     QList<PagePanel*> pages;
     int pageWidth = 0;
     int pageHeight = 0;

@@ -23,8 +23,8 @@ public:
     // Where the next page's band begins; kept, drawing does not use it.
     int pageEndY = 0;
     QPainterPath pageShape;
-    // Where the page's band lies and which lines it cuts out at its edges.
-    Pagination::Page cut;
+    // Where the page's band lies and which lines it draws.
+    Pagination::Page band;
     bool isPrinting = false;
 
     QWidget* innerPage() const { return m_innerPage; }

@@ -11,19 +11,34 @@
 namespace brevoria {
 
 namespace {
-Pagination::Leaf leaf(const QRectF& r) {
+// Line geometry is kept in 64ths of a point.
+constexpr double kExact = 1.0 / 64;
+// How far a text item may lie beside its line's rectangle and still count
+// as the line's.
+constexpr double kBeside = 1.0;
+
+Pagination::Leaf leaf(const QRectF& r, double ascent) {
     // Truncating width and height on their own can leave up to two points
     // of the line's glyphs outside its rectangle; the cover reaches the next
     // whole point beyond the line's right and bottom edges.
     const int left = int(std::floor(r.left()));
     const int top = int(std::floor(r.top()));
     return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
-            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top),
-            r};
+            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top), r,
+            r.top() + ascent};
 }
 
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
     return a.cover.y() < b.cover.y();
+}
+
+int bottomOf(const QRect& r) {
+    return r.y() + r.height();
+}
+
+// Whether the whole points of a line run across the edge, strictly inside.
+bool crosses(const Pagination::Leaf& line, int edge) {
+    return line.cover.y() < edge && edge < bottomOf(line.cover);
 }
 } // namespace
 
@@ -43,15 +58,16 @@ void Pagination::Lines::sort() {
         tallest = std::max(tallest, r.cover.height());
 }
 
-void Pagination::Lines::crossing(int edge, QList<Leaf>& out) const {
-    auto it =
-        std::lower_bound(rects.cbegin(), rects.cend(), Leaf{{}, QRect(0, edge, 0, 0), {}}, byTop);
+void Pagination::Lines::around(double y, QList<Leaf>& out) const {
+    const int below = int(std::floor(y)) + 1;
+    auto it = std::lower_bound(rects.cbegin(), rects.cend(), Leaf{{}, QRect(0, below, 0, 0), {}, 0},
+                               byTop);
     while (it != rects.cbegin()) {
         --it;
         const QRect& r = it->cover;
-        if (r.y() <= edge - tallest)
+        if (r.y() < below - tallest - 1)
             break;
-        if (r.y() < edge && edge < r.y() + r.height())
+        if (r.y() <= y && y <= bottomOf(r))
             out.append(*it);
     }
 }
@@ -83,9 +99,10 @@ void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     // table is relative to its cell; the block's bounding rectangle is not.
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < lines->lineCount(); ++i) {
-        const Leaf line = leaf(lines->lineAt(i).rect().translated(origin));
-        if (line.cover.height() > 0)
-            out.append(line);
+        const QTextLine line = lines->lineAt(i);
+        const Leaf found = leaf(line.rect().translated(origin), line.ascent());
+        if (found.cover.height() > 0)
+            out.append(found);
     }
 }
 
@@ -137,11 +154,12 @@ const QList<Pagination::Leaf>* Pagination::rowLines(Table& table, int row) const
     return &table.rowLines.emplace(row, std::move(lines)).first->second;
 }
 
-void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
+void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
     if (!table.all) {
-        // A row's lines lie between its own top and the next row's, and the
-        // top of its first cell's text lies in between too: the edge runs
-        // through the last row whose first cell begins above it, or the next.
+        // A row's lines lie round its own top and the next row's, and the top
+        // of its first cell's text lies in between too; a line pulled up by a
+        // negative margin may reach a little above its row. So y lies in the
+        // last row whose first cell begins above it, or one round it.
         int lo = 0;
         int hi = table.table->rows();
         bool regular = true;
@@ -150,13 +168,13 @@ void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
             const std::optional<double> top = rowTop(table, mid);
             if (!top)
                 regular = false;
-            else if (*top > edge)
+            else if (*top > y)
                 hi = mid;
             else
                 lo = mid + 1;
         }
         QList<Leaf> found;
-        for (const int row : {lo - 1, lo}) {
+        for (const int row : {lo - 2, lo - 1, lo}) {
             if (!regular || row < 0 || row >= table.table->rows())
                 continue;
             const QList<Leaf>* lines = rowLines(table, row);
@@ -165,7 +183,7 @@ void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
                 continue;
             }
             for (const Leaf& line : *lines)
-                if (line.cover.y() < edge && edge < line.cover.y() + line.cover.height())
+                if (line.cover.y() <= y && y <= bottomOf(line.cover))
                     found.append(line);
         }
         if (regular) {
@@ -174,7 +192,15 @@ void Pagination::tableCrossing(Table& table, int edge, QList<Leaf>& out) const {
         }
         gatherAll(table);
     }
-    table.all->crossing(edge, out);
+    table.all->around(y, out);
+}
+
+QList<Pagination::Leaf> Pagination::linesAround(double y) const {
+    QList<Leaf> lines;
+    m_lines.around(y, lines);
+    for (Table& table : m_tables)
+        tableAround(table, y, lines);
+    return lines;
 }
 
 std::optional<Pagination::Leaf> Pagination::getLeafViewAtPoint(const QPoint& point) const {
@@ -198,177 +224,111 @@ std::optional<Pagination::Leaf> Pagination::getLeafViewAtPoint(const QPoint& poi
 Pagination::Leaf Pagination::getAllocation(const QTextBlock& block, const QTextLine& line) {
     const QPointF blockOrigin =
         block.document()->documentLayout()->blockBoundingRect(block).topLeft();
-    return leaf(line.rect().translated(blockOrigin));
-}
-
-std::optional<QList<Pagination::Leaf>> Pagination::crossingLines(int edge, int xLimit) const {
-    // Probes outside the laid-out area find nothing.
-    xLimit = std::min(xLimit, m_rootView.width());
-    if (edge < 0 || edge >= m_documentHeight || xLimit <= 1)
-        return QList<Leaf>();
-    // Only a line that the edge runs through can move a page end or be cut:
-    // a line the hit test answers for a point outside it never has the edge
-    // strictly inside its rectangle.
-    QList<Leaf> crossing;
-    m_lines.crossing(edge, crossing);
-    for (Table& table : m_tables)
-        tableCrossing(table, edge, crossing);
-    for (const Leaf& line : crossing) {
-        // A probe inside the line confirms that the scan across x meets it.
-        // Near its left end first: past the end of its text the hit test
-        // may answer with the next line, and a cell can reach beyond the
-        // area the hit test gives the table.
-        const QRect& r = line.rect;
-        const int left = std::max(1, r.x());
-        const int right = std::min(xLimit - 1, r.x() + r.width() - 1);
-        bool confirmed = false;
-        for (const int x : {r.x() + 1, r.x(), r.x() + r.width() / 2, right}) {
-            if (x >= left && x <= right && getLeafViewAtPoint(QPoint(x, edge)) == line) {
-                confirmed = true;
-                break;
-            }
-        }
-        if (!confirmed)
-            return std::nullopt;
-    }
-    return crossing;
+    return leaf(line.rect().translated(blockOrigin), line.ascent());
 }
 
 int Pagination::getEndPageY(int start) const {
     const int desired = start + m_height;
-    const std::optional<QList<Leaf>> crossing = crossingLines(desired, m_pageWidth);
-    if (!crossing)
-        return scanEndPageY(start);
-    // The scan moves its probe up to each counted line's top; every line it
-    // could meet there crosses the desired line too, so the end is the
-    // highest top among them.
     int cur = desired;
-    for (const Leaf& line : *crossing) {
-        // A line taller than the page can never stand whole on one page.
-        if (line.cover.height() <= m_height)
+    // Every line that runs across the desired end, but one taller than the
+    // page, which can never stand whole on one page.
+    for (const Leaf& line : linesAround(desired))
+        if (crosses(line, desired) && line.cover.height() <= m_height)
             cur = std::min(cur, line.cover.y());
-    }
     return cur;
 }
 
-QList<Pagination::Leaf> Pagination::cutLines(int edge, int width) const {
-    const std::optional<QList<Leaf>> lines = crossingLines(edge, width);
-    return lines ? *lines : scanCrossing(edge, width);
+bool Pagination::draws(const Page& page, const Leaf& line) const {
+    return line.cover.y() >= page.startY && line.cover.y() < page.linesEnd &&
+           bottomOf(line.cover) <= page.startY + m_height;
 }
 
-void Pagination::linesNear(int edge, QList<Leaf>& out) const {
-    // A line drawn across the edge has the whole points that cover it reach
-    // the point above the edge at least: a block is drawn down to its last
-    // line's top plus that line's height rounded up, less than a point below
-    // them.
-    for (const int y : {edge - 1, edge}) {
-        m_lines.crossing(y, out);
-        for (Table& table : m_tables)
-            tableCrossing(table, y, out);
-    }
+int Pagination::bandEnd(int startY, int linesEnd) const {
+    // Only a line running across linesEnd reaches below it.
+    int end = linesEnd;
+    for (const Leaf& line : linesAround(linesEnd))
+        if (crosses(line, linesEnd) && line.cover.y() >= startY &&
+            bottomOf(line.cover) <= startY + m_height)
+            end = std::max(end, bottomOf(line.cover));
+    return std::min(end, startY + m_height);
 }
 
-Pagination::Page Pagination::cut(int pageStartY, int width, int height) const {
-    const int bottomEdge = pageStartY + height;
-    Page page{pageStartY, pageStartY, {}};
-    page.cutTop = pageStartY;
-    page.cutBottom = bottomEdge;
-    // A block is drawn down to its last line's top plus that line's height
-    // rounded up to whole points.
-    const auto reach = [](const Leaf& line) {
-        return line.exact.top() + std::ceil(line.exact.height());
-    };
-    QPainterPath cuts;
-    cuts.setFillRule(Qt::WindingFill);
-    for (const Leaf& line : cutLines(pageStartY, width)) {
-        cuts.addRect(line.cutOut().translated(0, -pageStartY));
-        page.cutTop = std::max(page.cutTop, reach(line));
-    }
-    for (const Leaf& line : cutLines(bottomEdge, width)) {
-        cuts.addRect(line.cutOut().translated(0, -pageStartY));
-        page.cutBottom = std::min(page.cutBottom, line.exact.top());
-    }
-    page.shape.addRect(0, 0, width, height);
-    if (!cuts.isEmpty())
-        page.shape = page.shape.subtracted(cuts);
-    page.clearTop = page.cutTop;
-    page.clearBottom = page.cutBottom;
-    QList<Leaf> near;
-    linesNear(pageStartY, near);
-    for (const Leaf& line : near)
-        if (line.exact.top() < pageStartY && pageStartY < reach(line))
-            page.clearTop = std::max(page.clearTop, reach(line));
-    near.clear();
-    linesNear(bottomEdge, near);
-    for (const Leaf& line : near)
-        if (line.exact.top() < bottomEdge && bottomEdge < line.exact.bottom())
-            page.clearBottom = std::min(page.clearBottom, line.exact.top());
-    return page;
+QPainterPath Pagination::getPageShape(int pageStartY, int pageEndY, int width, int height) const {
+    QPainterPath shape;
+    shape.addRect(0, 0, width,
+                  std::min(bandEnd(pageStartY, pageEndY), pageStartY + height) - pageStartY);
+    return shape;
 }
 
-QPainterPath Pagination::getPageShape(int pageStartY, int width, int height) const {
-    return cut(pageStartY, width, height).shape;
-}
-
-int Pagination::scanEndPageY(int start) const {
-    const int desired = start + m_height;
-    int cur = desired;
-    for (int x = 1; x < m_pageWidth; ++x) {
-        const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, cur));
-        if (!line)
-            continue;
-        const QRect& r = line->cover;
-        if (r.height() <= m_height && r.y() + r.height() > desired)
-            cur = std::min(cur, r.y());
-    }
-    return cur;
-}
-
-QList<Pagination::Leaf> Pagination::scanCrossing(int edge, int width) const {
-    QList<Leaf> crossing;
-    QRect last(0, 0, 0, 0);
-    for (int x = 1; x < width; ++x) {
-        const std::optional<Leaf> line = getLeafViewAtPoint(QPoint(x, edge));
-        if (!line)
-            continue;
-        const QRect& r = line->cover;
-        if (r.y() < edge && edge < r.y() + r.height() && r != last)
-            crossing.append(*line);
-        last = r;
-    }
-    return crossing;
+Pagination::Page Pagination::page(int startY, int endY, int linesEnd) const {
+    return {startY, endY, getPageShape(startY, linesEnd, m_width, m_height), linesEnd};
 }
 
 QList<Pagination::Page> Pagination::calculatePageInfo() const {
     QList<Page> pages;
     if (m_height <= 0) {
         // No printable height would never move a page end forward.
-        pages.append({0, m_documentHeight, QPainterPath(), 0, double(m_documentHeight), 0,
-                      double(m_documentHeight)});
+        pages.append({0, m_documentHeight, QPainterPath(), m_documentHeight});
         return pages;
     }
-    const auto page = [&](int start, int end) {
-        Page cutPage = cut(start, m_width, m_height);
-        cutPage.endY = end;
-        return cutPage;
-    };
+    // The last page holds every line from its start down; its height must
+    // reach the lowest line's bottom, which may lie a fraction of a point
+    // below the document's height in whole points.
+    int reach = m_documentHeight;
+    for (const Leaf& line : linesAround(m_documentHeight))
+        reach = std::max(reach, bottomOf(line.cover));
+    const auto last = [&](int start, int end) { return page(start, end, start + m_height); };
     int end = getEndPageY(0);
-    if (m_height >= m_documentHeight) {
-        pages.append(page(0, end));
+    if (m_height >= reach) {
+        pages.append(last(0, end));
         return pages;
     }
     int start = 0;
     for (;;) {
-        pages.append(page(start, end));
+        pages.append(page(start, end, end));
         const int next = getEndPageY(end);
-        if (end + m_height >= m_documentHeight) {
-            pages.append(page(end, next));
+        if (end + m_height >= reach) {
+            pages.append(last(end, next));
             break;
         }
         start = end;
         end = next;
     }
     return pages;
+}
+
+std::optional<Pagination::Leaf> Pagination::lineOfText(const QPointF& origin, double width) const {
+    std::optional<Leaf> best;
+    double bestDistance = 0;
+    for (const Leaf& line : linesAround(origin.y())) {
+        const QRectF& r = line.exact;
+        if (origin.y() < r.top() - kExact || origin.y() > r.bottom() + kExact)
+            continue;
+        const double beside =
+            std::max({0.0, r.left() - (origin.x() + width), origin.x() - r.right()});
+        if (beside > kBeside)
+            continue;
+        // Lines may overlap; the item's baseline is its own line's.
+        const double distance = beside + std::abs(line.baseline - origin.y());
+        if (!best || distance < bestDistance) {
+            best = line;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::optional<Pagination::Leaf> Pagination::lineHolding(const QRectF& area) const {
+    std::optional<Leaf> best;
+    for (const Leaf& line : linesAround(area.top())) {
+        const QRectF r = line.exact.adjusted(-kExact, -kExact, kExact, kExact);
+        // An area of no height or width (a rule) counts too.
+        const bool holds = area.left() >= r.left() && area.right() <= r.right() &&
+                           area.top() >= r.top() && area.bottom() <= r.bottom();
+        if (holds && (!best || line.exact.height() < best->exact.height()))
+            best = line;
+    }
+    return best;
 }
 
 } // namespace brevoria

@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -6,16 +7,18 @@
 #include "printing/Invoice3.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
-#include "printing/PaintRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace brevoria;
@@ -39,6 +42,8 @@ std::unique_ptr<QTextDocument> laidOut(const QString& html, int width = kWidth) 
     HtmlView::prepare(*document);
     document->setHtml(html);
     document->setTextWidth(width);
+    // Qt lays a long document out bit by bit; its size lays all of it out.
+    document->size();
     return document;
 }
 
@@ -67,27 +72,11 @@ QList<QRect> lineRects(const QTextDocument& document, bool withText = false) {
     return rects;
 }
 
-QPainterPath rectPath(const QRectF& r) {
-    QPainterPath path;
-    path.addRect(r);
-    return path;
-}
-
-// Shapes as point sets, compared by subtraction: an intersection of shapes
-// keeps the edges they share.
-bool samePoints(const QPainterPath& a, const QPainterPath& b) {
-    return a.subtracted(b).isEmpty() && b.subtracted(a).isEmpty();
-}
-
 // Whether every point of the rectangle lies in the shape.
 bool covers(const QPainterPath& shape, const QRectF& r) {
-    return rectPath(r).subtracted(shape).isEmpty();
-}
-
-// Whether no point of the rectangle lies in the shape, its edges aside.
-bool leavesOut(const QPainterPath& shape, const QRectF& r) {
-    const QPainterPath piece = rectPath(r);
-    return piece.subtracted(piece.subtracted(shape)).isEmpty();
+    QPainterPath piece;
+    piece.addRect(r);
+    return piece.subtracted(shape).isEmpty();
 }
 
 int documentHeight(const QString& html) {
@@ -111,12 +100,39 @@ struct Printer {
 };
 
 // A rendered invoice with the given number of lines.
-QString invoice(int lines) {
+QString invoice(int lines, int wrapEvery = 5) {
     test::TestDatabase db;
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
     test::insertDocument(db, {.no = "T-1"},
-                         test::sampleLines(lines, QStringLiteral("Product %1"), 5));
+                         test::sampleLines(lines, QStringLiteral("Product %1"), wrapEvery));
+    return Invoice3::html(1, 1);
+}
+
+// An invoice of lines named "Plain jiggly gypsy product i", one of each at
+// base + i, taxed 25 %, in the given locale and currency text, under a logo
+// of the given height.
+QString plainInvoice(int lines, int logoHeight, const QString& locale, const QString& currency,
+                     int base) {
+    test::TestDatabase db{QLocale(locale)};
+    db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Currency'", {currency});
+    db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'LogoH'",
+            {QString::number(logoHeight)});
+    _var::UcitajParametre();
+    db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
+    QList<test::DocumentLineValues> values;
+    for (int i = 1; i <= lines; ++i) {
+        const int price = base + i;
+        values.append({.no = QString::number(i),
+                       .product = QStringLiteral("Plain jiggly gypsy product %1").arg(i),
+                       .quantity = QStringLiteral("1"),
+                       .price = QString::number(price),
+                       .discP = QStringLiteral("0"),
+                       .subTotal = QString::number(price),
+                       .tax = QString::number(price * 0.25),
+                       .taxP = QStringLiteral("25")});
+    }
+    test::insertDocument(db, {.no = "T-1"}, values);
     return Invoice3::html(1, 1);
 }
 
@@ -135,72 +151,29 @@ int edgeThroughASharedPoint(const QString& html, int width, double below) {
     return -1;
 }
 
-// The yardstick: one hit test at every x along a probe line, on the lines
-// the pagination answers for a point. A line counts by the whole points that
-// cover it and is left out from its exact top to its exact bottom.
-struct PerXScan {
-    const Pagination& pagination;
-    int pageWidth;
-    int width;
-    int height;
-
-    // The probe moves up to the top of each line it meets that reaches
-    // below the desired end; a line taller than the page never moves it.
-    int endPageY(int start) const {
-        const int desired = start + height;
-        int probe = desired;
-        for (int x = 1; x < pageWidth; ++x) {
-            const auto line = pagination.getLeafViewAtPoint(QPoint(x, probe));
-            if (line && line->cover.height() <= height && line->cover.bottom() + 1 > desired)
-                probe = std::min(probe, line->cover.y());
-        }
-        return probe;
+// The yardstick for page ends: the highest whole-point top of every line
+// that reaches below the desired end, but one taller than the page.
+int endByEveryLine(const QList<QRectF>& lines, int start, int height) {
+    const int desired = start + height;
+    int end = desired;
+    for (const QRectF& line : lines) {
+        const int top = int(std::floor(line.top()));
+        const int bottom = int(std::ceil(line.bottom()));
+        if (bottom - top <= height && top < desired && desired < bottom)
+            end = std::min(end, top);
     }
+    return end;
+}
 
-    // The printable area less every line that the top or the bottom edge
-    // runs through.
-    QPainterPath shape(int start) const {
-        QList<QRectF> cut;
-        for (const int edge : {start, start + height})
-            for (int x = 1; x < width; ++x) {
-                const auto line = pagination.getLeafViewAtPoint(QPoint(x, edge));
-                if (!line || !(line->exact.top() < edge && edge < line->exact.bottom()))
-                    continue;
-                const QRectF r(line->cover.x(), line->exact.y() - start, line->cover.width(),
-                               line->exact.height());
-                if (!cut.contains(r))
-                    cut << r;
-            }
-        QPainterPath area = rectPath(QRectF(0, 0, width, height));
-        for (const QRectF& r : cut)
-            area = area.subtracted(rectPath(r));
-        return area;
-    }
-};
-
-// The pages against the per-x scan: each begins where the one before ends,
-// ends where the scan ends a page from its start and leaves out what the
-// scan leaves out; the last is the first whose printable height reaches the
-// document's end. Shapes compare as point sets. Counts the pages that leave
-// some line out.
-void compareWithPerXScan(const Pagination& pagination, int pageWidth, int width, int height,
-                         int& cutPages) {
-    const PerXScan scan{pagination, pageWidth, width, height};
-    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
-    QVERIFY(!pages.isEmpty());
-    int start = 0;
-    for (int i = 0; i < pages.size(); ++i) {
-        const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
-        QCOMPARE(pages[i].startY, start);
-        QCOMPARE(pages[i].endY, scan.endPageY(start));
-        const QPainterPath shape = scan.shape(start);
-        QVERIFY2(samePoints(pages[i].shape, shape), qPrintable(where));
-        QVERIFY2((start + height >= pagination.documentHeight()) == (i == pages.size() - 1),
-                 qPrintable(where));
-        if (!covers(shape, QRectF(0, 0, width, height)))
-            ++cutPages;
-        start = pages[i].endY;
-    }
+// Every text line as the pagination takes it; with withText, only the lines
+// that hold some text.
+QList<Pagination::Leaf> leaves(const QTextDocument& document, bool withText = false) {
+    QList<Pagination::Leaf> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            if (!withText || block.layout()->lineAt(i).textLength() > 0)
+                lines << Pagination::getAllocation(block, block.layout()->lineAt(i));
+    return lines;
 }
 
 // The pixels in the area of an image that the test picks.
@@ -219,13 +192,37 @@ int inked(const QImage& image, const QRect& area) {
 }
 
 // Pixels darker than the line table's grey borders: ink of some text.
-int textInk(const QImage& image, const QRect& area) {
-    return pixels(image, area, [](const QColor& c) { return qGray(c.rgb()) < 150; });
+bool isTextInk(QRgb pixel) {
+    return qGray(pixel) < 150;
 }
 
 // The printable area of a page in sheet coordinates for a document rectangle.
 QRect onSheet(const QRect& documentRect, int pageStart) {
     return documentRect.translated(kMargin, kMargin - pageStart);
+}
+
+// The words of a text, as drawn: blanks of any kind separate them, and
+// pictures and invisible break characters print nothing.
+QStringList words(QString text) {
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.remove(QChar(0x200B));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+// The text items a page draws, in sheet coordinates, one unit per point.
+QList<test::PaintRecorder::Operation> drawnText(EditorPanePrinter& printer, int page) {
+    test::PaintRecorder recorder;
+    QPainter painter(&recorder);
+    printer.print(painter, page);
+    painter.end();
+    QList<test::PaintRecorder::Operation> texts;
+    for (const test::PaintRecorder::Operation& operation : recorder.operations())
+        if (!operation.text.isEmpty())
+            texts << operation;
+    return texts;
 }
 
 } // namespace
@@ -236,22 +233,20 @@ private slots:
     void exactlyOnePageTall();
     void slightlyTallerBreaksAtTheCrossingLine();
     void pictureTallerThanThePage();
-    void shortCellBesideTallOneOnBothPages();
+    void shortCellBesideTallOneOnceWithIt();
     void pageEndsFollowTheLines_data();
     void pageEndsFollowTheLines();
     void everyLineWholeOnExactlyOnePage_data();
     void everyLineWholeOnExactlyOnePage();
     void noPrintableHeightGivesOnePage();
-    void cutLinesAreNotDrawnWhereCut_data();
-    void cutLinesAreNotDrawnWhereCut();
-    void noSliverOfACutLineAt300Dpi_data();
-    void noSliverOfACutLineAt300Dpi();
+    void printedLinesOnceAndWhole_data();
+    void printedLinesOnceAndWhole();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
     void sourceChangesDoNotReachThePages();
-    void sameAsThePerXScan_data();
-    void sameAsThePerXScan();
+    void pageEndsByEveryLine_data();
+    void pageEndsByEveryLine();
 
 private:
     QTemporaryDir pictures;
@@ -291,8 +286,7 @@ void tst_pagination::slightlyTallerBreaksAtTheCrossingLine() {
 }
 
 void tst_pagination::pictureTallerThanThePage() {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("tall.png"));
+    const QString file = pictures.filePath(QStringLiteral("tall.png"));
     QImage picture(40, 600, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QVERIFY(picture.save(file));
@@ -301,28 +295,32 @@ void tst_pagination::pictureTallerThanThePage() {
         paragraphs(3) + QStringLiteral("<p><img src='file:%1'></p>").arg(file) + paragraphs(3);
     const auto document = laidOut(html);
     const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
-    QRectF tall;
-    for (const QRectF& line : exactLineRects(*document))
-        if (line.height() > h)
-            tall = line;
-    QVERIFY(tall.isValid());
+    std::optional<Pagination::Leaf> tallLine;
+    for (const Pagination::Leaf& line : leaves(*document))
+        if (line.exact.height() > h)
+            tallLine = line;
+    QVERIFY(tallLine);
+    const QRectF tall = tallLine->exact;
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     QVERIFY(pages.size() >= 2);
-    int cut = 0;
-    for (const Pagination::Page& page : pages) {
-        const bool crossesTop = tall.top() < page.startY && page.startY < tall.bottom();
-        const bool crossesBottom = tall.top() < page.startY + h && page.startY + h < tall.bottom();
-        // It never moves a page end, and every page it crosses leaves it out.
-        if (crossesTop || crossesBottom) {
-            ++cut;
-            QVERIFY(leavesOut(page.shape, tall.translated(0, -page.startY)));
-        }
-    }
-    QVERIFY(cut >= 2);
+    // It never moves a page end, and no page draws it.
     QCOMPARE(pages[1].startY, h);
+    for (const Pagination::Page& page : pages)
+        QVERIFY(!pagination.draws(page, *tallLine));
+    Printer p(html, h + 2 * kMargin + 25);
+    QCOMPARE(p.printer.getNumberOfPages(), pages.size());
+    const QRect printable(kMargin, kMargin, kWidth, h);
+    for (int i = 0; i < pages.size(); ++i) {
+        const QImage sheet = p.page(i);
+        QCOMPARE(pixels(sheet, onSheet(tall.toAlignedRect(), pages[i].startY) & printable,
+                        [](const QColor& c) { return c == QColor(Qt::black); }),
+                 0);
+    }
 }
 
-void tst_pagination::shortCellBesideTallOneOnBothPages() {
+// A short cell beside a tall one that moves to the next page moves with it:
+// it stands whole on both pages, and is printed on the second alone.
+void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     const QString html =
         paragraphs(2) + QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
                                        "style=\"font-size:60pt\">Tall</span></td><td "
@@ -342,13 +340,12 @@ void tst_pagination::shortCellBesideTallOneOnBothPages() {
     // The bottom edge runs through the tall line, below the short one.
     const int h = int(tall.bottom()) - 5;
     QVERIFY(h >= tall.height() && h > shortLine.bottom());
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
-    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
-    QVERIFY(pages.size() >= 2);
-    QCOMPARE(pages[1].startY, int(tall.y()));
-    QVERIFY(covers(pages[0].shape, shortLine));
-    QVERIFY(covers(pages[1].shape, shortLine.translated(0, -pages[1].startY)));
-    QVERIFY(leavesOut(pages[0].shape, tall));
+    Printer p(html, h + 2 * kMargin + 25);
+    QVERIFY(p.printer.getNumberOfPages() >= 2);
+    QCOMPARE(p.printer.page(1)->pageStartY, int(tall.y()));
+    const QRect area = shortLine.toAlignedRect();
+    QCOMPARE(inked(p.page(0), onSheet(area, 0)), 0);
+    QVERIFY(inked(p.page(1), onSheet(area, int(tall.y()))) > 0);
 }
 
 void tst_pagination::pageEndsFollowTheLines_data() {
@@ -384,11 +381,6 @@ void tst_pagination::pageEndsFollowTheLines() {
         QVERIFY2(atLineTop, qPrintable(QString::number(pages[i].startY)));
     }
     QVERIFY(pages.last().startY + height >= pagination.documentHeight());
-    // No line stands cut: one that crosses a page's bottom edge is left out there.
-    for (const Pagination::Page& page : pages)
-        for (const QRectF& line : exactLineRects(*document))
-            if (line.top() < page.startY + height && page.startY + height < line.bottom())
-                QVERIFY(leavesOut(page.shape, line.translated(0, -page.startY)));
 }
 
 void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
@@ -432,18 +424,22 @@ void tst_pagination::everyLineWholeOnExactlyOnePage() {
     for (int i = 0; i + 1 < pages.size(); ++i)
         pulledUp = pulledUp || pages[i].endY < pages[i].startY + height;
     QVERIFY(pulledUp);
-    for (const QRectF& line : exactLineRects(*document, true)) {
-        // Whole: inside the page's band and nothing of it left out there,
-        // down to the fraction of a point where it ends.
-        int whole = 0;
+    for (const Pagination::Leaf& leaf : leaves(*document, true)) {
+        const QRectF& line = leaf.exact;
+        // Drawn on one page, inside its printable height and the band it shows.
+        int drawn = 0;
         for (const Pagination::Page& page : pages) {
+            if (!pagination.draws(page, leaf))
+                continue;
+            ++drawn;
             const QRectF onPage = line.translated(0, -page.startY);
-            if (onPage.top() >= 0 && onPage.bottom() <= height && covers(page.shape, onPage))
-                ++whole;
+            QVERIFY(onPage.top() >= 0 && onPage.bottom() <= height);
+            QVERIFY(covers(page.shape, QRectF(0, onPage.top(), width, onPage.height())));
         }
-        QVERIFY2(whole == 1, qPrintable(QStringLiteral("the line at %1 stands whole on %2 pages")
-                                            .arg(line.y())
-                                            .arg(whole)));
+        QVERIFY2(
+            drawn == 1,
+            qPrintable(
+                QStringLiteral("the line at %1 is drawn on %2 pages").arg(line.y()).arg(drawn)));
     }
 }
 
@@ -455,126 +451,148 @@ void tst_pagination::noPrintableHeightGivesOnePage() {
     QCOMPARE(p.printer.getNumberOfPages(), 1);
 }
 
-void tst_pagination::cutLinesAreNotDrawnWhereCut_data() {
+void tst_pagination::printedLinesOnceAndWhole_data() {
     QTest::addColumn<QString>("format");
-    QTest::addColumn<int>("lines");
-    QTest::newRow("Letter, 150 lines") << "Letter" << 150;
-    QTest::newRow("A4, 500 lines") << "A4" << 500;
-}
-
-// A line that crosses a page's bottom edge belongs to the next page: the
-// page it is cut out of does not draw it at all, so that a PDF of the pages
-// holds its text once; and the page's pixels are the whole band's, clipped
-// to its shape.
-void tst_pagination::cutLinesAreNotDrawnWhereCut() {
-    QFETCH(QString, format);
-    QFETCH(int, lines);
-    Printer fixture(invoice(lines), Paper::forFormat(format));
-    EditorPanePrinter& printer = fixture.printer;
-    const QTextDocument& document = *printer.document();
-    const int h = printer.printableHeight();
-    const int w = printer.printableWidth();
-    const auto texts = [&](int page) {
-        PaintRecorder recorder;
-        QPainter painter(&recorder);
-        printer.print(painter, page);
-        QStringList drawn;
-        for (const PaintRecorder::Operation& operation : recorder.operations())
-            drawn << operation.text;
-        return drawn;
-    };
-    int moved = 0;
-    for (int i = 0; i + 1 < printer.getNumberOfPages(); ++i) {
-        const int start = printer.page(i)->pageStartY;
-        const QStringList here = texts(i);
-        const QStringList next = texts(i + 1);
-        // Product names on one line are texts that stand once in the document.
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block.layout()->lineCount() != 1)
-                continue;
-            const QRectF r = lineRect(document, block, 0);
-            if (!block.text().trimmed().startsWith(QLatin1String("Product ")) ||
-                !(r.top() < start + h && start + h < r.bottom()))
-                continue;
-            ++moved;
-            const QString name = block.text().trimmed();
-            QVERIFY2(!here.contains(name), qPrintable(name));
-            QVERIFY2(next.contains(name), qPrintable(name));
-        }
-        // The page as the whole band draws it, clipped to the page's shape,
-        // drawn first so that both draw with the same glyphs.
-        PagePanel* page = printer.page(i);
-        QImage whole(w, h, QImage::Format_RGB32);
-        whole.fill(Qt::white);
-        {
-            QPainter painter(&whole);
-            painter.setClipPath(page->pageShape);
-            painter.translate(0, -start);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = QRectF(0, start, w, h);
-            context.palette.setColor(QPalette::Text, Qt::black);
-            document.documentLayout()->draw(&painter, context);
-        }
-        QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        {
-            QPainter painter(&sheet);
-            printer.print(painter, i);
-        }
-        QVERIFY2(sheet.copy(kMargin, kMargin, w, h) == whole, qPrintable(QString::number(i)));
+    QTest::addColumn<QStringList>("invoices");
+    // Runs of line counts that put each part of the totals box at a page
+    // end: its top padding, every row, the gaps between them. A line moves
+    // the box by a product line, a taller logo by a few points.
+    QStringList letter;
+    QStringList a4;
+    for (const int logoHeight : {40, 49}) {
+        for (int lines = 28; lines <= 33; ++lines)
+            letter << plainInvoice(lines, logoHeight, QStringLiteral("en_US"),
+                                   QStringLiteral("EUR"), 10);
+        for (int lines = 31; lines <= 37; ++lines)
+            a4 << plainInvoice(lines, logoHeight, QStringLiteral("de_DE"),
+                               QStringLiteral("&euro; <small>EUR</small>"), 1000);
     }
-    QVERIFY(moved > 0);
+    QTest::newRow("Letter, en_US, totals box at a page end") << "Letter" << letter;
+    QTest::newRow("A4, de_DE, totals box at a page end") << "A4" << a4;
+    // Product names wrapped over two lines, split by page ends.
+    QTest::newRow("Letter, wrapped names") << "Letter" << QStringList{invoice(160, 2)};
+    QTest::newRow("A4, wrapped names") << "A4" << QStringList{invoice(160, 3)};
 }
 
-void tst_pagination::noSliverOfACutLineAt300Dpi_data() {
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<int>("lines");
-    QTest::newRow("A4, 150 lines") << "A4" << 150;
-    QTest::newRow("Letter, 500 lines") << "Letter" << 500;
-}
-
-// A line that crosses a page's top or bottom edge stands whole on another
-// page; on this one not a pixel of it may show, wherever its glyphs end
-// between two whole points.
-void tst_pagination::noSliverOfACutLineAt300Dpi() {
+// What a printer draws: every line of text once, on one page, inside its
+// printable area, with every pixel a plain drawing of the document gives it,
+// and nothing of a line another page prints.
+void tst_pagination::printedLinesOnceAndWhole() {
     QFETCH(QString, format);
-    QFETCH(int, lines);
+    QFETCH(QStringList, invoices);
     const Paper paper = Paper::forFormat(format);
-    Printer fixture(invoice(lines), paper);
-    EditorPanePrinter& printer = fixture.printer;
-    const int h = printer.printableHeight();
-    const int w = printer.printableWidth();
-    const QList<QRectF> rects = exactLineRects(*printer.document());
     const double dpi = 300.0 / 72.0;
-    int cutLines = 0;
-    for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-        const int start = printer.page(i)->pageStartY;
-        QImage sheet(qCeil(paper.width * dpi), qCeil(paper.height * dpi), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
-        painter.scale(dpi, dpi);
-        printer.print(painter, i);
-        painter.end();
-        const QRect printable =
-            QRectF(kMargin * dpi, kMargin * dpi, w * dpi, h * dpi).toAlignedRect();
-        for (const QRectF& line : rects) {
-            bool crosses = false;
-            for (const int edge : {start, start + h})
-                crosses = crosses || (line.top() < edge && edge < line.bottom());
-            if (!crosses)
-                continue;
-            ++cutLines;
-            const QRectF onSheet = line.translated(kMargin, kMargin - start);
-            const QRect pixels =
-                QRectF(onSheet.topLeft() * dpi, onSheet.bottomRight() * dpi).toAlignedRect();
-            QVERIFY2(textInk(sheet, pixels & printable) == 0,
-                     qPrintable(QStringLiteral("page %1, line at %2,%3")
-                                    .arg(i + 1)
-                                    .arg(line.x())
-                                    .arg(line.y())));
+    const auto toPixels = [dpi](const QRectF& r) {
+        return QRectF(r.topLeft() * dpi, r.bottomRight() * dpi).toAlignedRect();
+    };
+    QSet<QString> labelsAtAPageEnd;
+    for (const QString& html : invoices) {
+        Printer fixture(html, paper);
+        EditorPanePrinter& printer = fixture.printer;
+        const QTextDocument& document = *printer.document();
+        const int h = printer.printableHeight();
+        const int w = printer.printableWidth();
+        const QRectF printable(kMargin, kMargin, w, h);
+        QStringList expected;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            expected += words(block.text());
+        QStringList printed;
+        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+            const int start = printer.page(i)->pageStartY;
+            const QString where =
+                QStringLiteral("%1 pages, page %2").arg(printer.getNumberOfPages()).arg(i + 1);
+            const QList<test::PaintRecorder::Operation> texts = drawnText(printer, i);
+            QList<QRectF> drawnBoxes;
+            for (const test::PaintRecorder::Operation& text : texts) {
+                // The page-number label stands below the printable area.
+                if (text.bounds.top() >= printable.bottom())
+                    continue;
+                QVERIFY2(text.bounds.top() >= printable.top() - 0.01 &&
+                             text.bounds.bottom() <= printable.bottom() + 0.01,
+                         qPrintable(where + QStringLiteral(": ") + text.text));
+                printed += words(text.text);
+                drawnBoxes << text.bounds;
+            }
+            // The sheet, and the document drawn plainly at the same place.
+            QImage sheet(qCeil(paper.width * dpi), qCeil(paper.height * dpi), QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QImage plain = sheet;
+            {
+                QPainter painter(&sheet);
+                painter.scale(dpi, dpi);
+                printer.print(painter, i);
+            }
+            {
+                QPainter painter(&plain);
+                painter.scale(dpi, dpi);
+                // The printer's own steps, so that both round alike.
+                painter.translate(kMargin, kMargin);
+                painter.translate(0, -start);
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.palette.setColor(QPalette::Text, Qt::black);
+                document.documentLayout()->draw(&painter, context);
+            }
+            // Whole: every text a page draws has the ink of the plain drawing.
+            for (const QRectF& box : drawnBoxes) {
+                const QRect area = toPixels(box) & toPixels(printable);
+                int differ = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        differ += isTextInk(sheet.pixel(x, y)) != isTextInk(plain.pixel(x, y));
+                QVERIFY2(differ == 0,
+                         qPrintable(where + QStringLiteral(", text at %1 differs in %2 pixels")
+                                                .arg(box.y())
+                                                .arg(differ)));
+            }
+            // Nothing of another page's line: no ink of text in a line the
+            // page draws no text of, but where its own texts stand.
+            for (const QRectF& line : exactLineRects(document, true)) {
+                const QRectF onPage = line.translated(kMargin, kMargin - start);
+                if (!onPage.intersects(printable))
+                    continue;
+                bool drawnHere = false;
+                for (const QRectF& box : drawnBoxes)
+                    drawnHere = drawnHere || onPage.contains(box.center());
+                if (drawnHere)
+                    continue;
+                const QRect area = toPixels(onPage) & toPixels(printable);
+                int stray = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        if (!isTextInk(sheet.pixel(x, y)))
+                            continue;
+                        bool own = false;
+                        for (const QRectF& box : drawnBoxes)
+                            own = own || toPixels(box).contains(x, y);
+                        stray += own ? 0 : 1;
+                    }
+                QVERIFY2(
+                    stray == 0,
+                    qPrintable(
+                        where +
+                        QStringLiteral(", line at %1 shows %2 pixels").arg(line.y()).arg(stray)));
+            }
+            // Which totals a page end ran through.
+            if (i + 1 < printer.getNumberOfPages()) {
+                for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                    // The totals keep to one line by non-breaking spaces.
+                    const QString text = words(block.text()).join(QLatin1Char(' '));
+                    if (!text.endsWith(QLatin1Char(':')) || block.layout()->lineCount() != 1)
+                        continue;
+                    const QRectF line = lineRect(document, block, 0);
+                    if (line.top() < start + h && start + h < line.bottom())
+                        labelsAtAPageEnd << text;
+                }
+            }
         }
+        std::sort(expected.begin(), expected.end());
+        std::sort(printed.begin(), printed.end());
+        QCOMPARE(printed, expected);
     }
-    QVERIFY(cutLines > 0);
+    if (invoices.size() > 1) {
+        for (const char* label : {"SUB TOTAL:", "Tax (25%):", "TOTAL TAX:", "TOTAL:"})
+            QVERIFY2(labelsAtAPageEnd.contains(QLatin1String(label)), label);
+    }
 }
 
 void tst_pagination::captionsAndLabels() {
@@ -652,11 +670,12 @@ void tst_pagination::sourceChangesDoNotReachThePages() {
     QVERIFY(inked(p.page(n - 1), QRect(kMargin, kMargin, kWidth, 20)) > 0);
 }
 
-void tst_pagination::sameAsThePerXScan_data() {
+void tst_pagination::pageEndsByEveryLine_data() {
     QTest::addColumn<QString>("html");
     QTest::addColumn<int>("pageWidth");
     QTest::addColumn<QList<int>>("heights");
-    // Every probe start from 0 in these steps is compared too (0: none).
+    // Every page end from a start from 0 in these steps is compared too (0:
+    // none).
     QTest::addColumn<int>("startStep");
     const QList<int> small = {20, 37, 64, 101, 150, 200, 215, 250};
     QTest::newRow("paragraphs") << paragraphs(40) << kPaperWidth << small << 3;
@@ -726,33 +745,41 @@ void tst_pagination::sameAsThePerXScan_data() {
     QTest::newRow("long invoice") << invoice(150) << 612 << QList<int>{707, 451, 300} << 0;
 }
 
-void tst_pagination::sameAsThePerXScan() {
+void tst_pagination::pageEndsByEveryLine() {
     QFETCH(QString, html);
     QFETCH(int, pageWidth);
     QFETCH(QList<int>, heights);
     QFETCH(int, startStep);
     const int width = pageWidth - 2 * kMargin;
     const auto document = laidOut(html, width);
-    int cutPages = 0;
+    const QList<QRectF> lines = exactLineRects(*document);
+    bool pulledUp = false;
     for (const int height : heights) {
         const Pagination pagination(document.get(), pageWidth, width, height);
-        compareWithPerXScan(pagination, pageWidth, width, height, cutPages);
-        if (QTest::currentTestFailed())
-            return;
+        const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+        // Each page begins where the one before ends, ends where the
+        // yardstick ends a page from its start, and the last is the first
+        // whose printable height reaches the document's end.
+        int start = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
+            QCOMPARE(pages[i].startY, start);
+            QCOMPARE(pages[i].endY, endByEveryLine(lines, start, height));
+            QVERIFY2((start + height >= pagination.documentHeight()) == (i == pages.size() - 1),
+                     qPrintable(where));
+            pulledUp = pulledUp || (i + 1 < pages.size() && pages[i].endY < start + height);
+            start = pages[i].endY;
+        }
     }
     // Lines crossing page edges are what the two must agree on.
-    QVERIFY(cutPages > 0);
+    QVERIFY(pulledUp);
     if (startStep <= 0)
         return;
-    // Page ends and shapes from any start, not only the ones the pages reach.
+    // Page ends from any start, not only the ones the pages reach.
     const int height = heights.first();
     const Pagination pagination(document.get(), pageWidth, width, height);
-    const PerXScan scan{pagination, pageWidth, width, height};
-    for (int start = 0; start < pagination.documentHeight(); start += startStep) {
-        QCOMPARE(pagination.getEndPageY(start), scan.endPageY(start));
-        const QPainterPath shape = pagination.getPageShape(start, width, height);
-        QVERIFY2(samePoints(shape, scan.shape(start)), qPrintable(QString::number(start)));
-    }
+    for (int start = 0; start < pagination.documentHeight(); start += startStep)
+        QCOMPARE(pagination.getEndPageY(start), endByEveryLine(lines, start, height));
 }
 
 QTEST_MAIN(tst_pagination)

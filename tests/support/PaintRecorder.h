@@ -8,15 +8,13 @@
 #include <QString>
 #include <memory>
 
-namespace brevoria {
+namespace brevoria::test {
 
 // A paint device that draws nothing and keeps what was painted on it, in
-// order: each operation as a key of its kind, geometry, pen, brush and
-// transform, with the area it may touch. Two drawings compare by these.
+// order: the area each operation may touch and, for text, what it says.
 class PaintRecorder : public QPaintDevice {
 public:
     struct Operation {
-        size_t key = 0;
         // What it covers in device coordinates: its geometry grown by half
         // its pen; for a text item, its advance by its ascent and descent.
         QRectF bounds;
@@ -46,4 +44,4 @@ private:
     QList<Operation> m_operations;
 };
 
-} // namespace brevoria
+} // namespace brevoria::test

@@ -1,0 +1,294 @@
+#include "printing/LineFilter.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <climits>
+
+namespace brevoria {
+
+namespace {
+// An underline may begin up to a point left of its text.
+constexpr double kDecorationSlack = 1.0;
+
+QRectF boundsOf(const QLineF* lines, int count) {
+    QRectF bounds;
+    for (int i = 0; i < count; ++i) {
+        const QRectF r = QRectF(lines[i].p1(), lines[i].p2()).normalized();
+        bounds = i == 0 ? r : bounds.united(r);
+    }
+    return bounds;
+}
+
+QRectF boundsOf(const QPointF* points, int count) {
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i)
+        polygon << points[i];
+    return polygon.boundingRect();
+}
+
+QRectF boundsOf(const QRectF* rects, int count) {
+    QRectF bounds;
+    for (int i = 0; i < count; ++i)
+        bounds = i == 0 ? rects[i].normalized() : bounds.united(rects[i].normalized());
+    return bounds;
+}
+
+bool within(const QRectF& area, const QRectF& box) {
+    return area.left() >= box.left() && area.right() <= box.right() && area.top() >= box.top() &&
+           area.bottom() <= box.bottom();
+}
+} // namespace
+
+// It claims every feature, so that the painter hands each operation over as
+// it is, and draws each one with the target's painter from the state the
+// source painter reports.
+class LineFilter::Engine : public QPaintEngine {
+public:
+    Engine(QPainter& target, const QTransform& toTarget, const Pagination& pagination,
+           const Pagination::Page& page)
+        : QPaintEngine(AllFeatures), m_target(target), m_toTarget(toTarget),
+          m_pagination(pagination), m_page(page) {}
+
+    bool begin(QPaintDevice*) override {
+        m_target.save();
+        m_toTarget *= m_target.worldTransform();
+        m_baseTransform = m_target.worldTransform();
+        m_hasBaseClip = m_target.hasClipping();
+        if (m_hasBaseClip)
+            m_baseClip = m_target.clipPath();
+        // The target starts from the source's state, as a painter of its own.
+        m_dirty =
+            DirtyFlags(AllDirty) & ~DirtyFlags(DirtyClipPath | DirtyClipRegion | DirtyClipEnabled);
+        return true;
+    }
+    bool end() override {
+        m_target.restore();
+        return true;
+    }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& newState) override {
+        const DirtyFlags flags = newState.state();
+        m_dirty |= flags;
+        // A clip is set in the transform of its moment, which the painter
+        // hands over with it.
+        if (flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+            updateClip(newState, flags);
+    }
+
+    void drawRects(const QRectF* rects, int count) override {
+        if (!pass(boundsOf(rects, count)))
+            return;
+        sync();
+        m_target.drawRects(rects, count);
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        if (!pass(boundsOf(lines, count), true))
+            return;
+        sync();
+        m_target.drawLines(lines, count);
+    }
+    void drawEllipse(const QRectF& r) override {
+        if (!pass(r))
+            return;
+        sync();
+        m_target.drawEllipse(r);
+    }
+    void drawPath(const QPainterPath& path) override {
+        if (!pass(path.boundingRect()))
+            return;
+        sync();
+        m_target.drawPath(path);
+    }
+    void drawPoints(const QPointF* points, int count) override {
+        if (!pass(boundsOf(points, count)))
+            return;
+        sync();
+        m_target.drawPoints(points, count);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        if (!pass(boundsOf(points, count)))
+            return;
+        sync();
+        switch (mode) {
+        case PolylineMode:
+            m_target.drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            m_target.drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+            m_target.drawPolygon(points, count, Qt::OddEvenFill);
+            break;
+        case WindingMode:
+            m_target.drawPolygon(points, count, Qt::WindingFill);
+            break;
+        }
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        if (!pass(r))
+            return;
+        sync();
+        m_target.drawPixmap(r, pixmap, source);
+    }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override {
+        if (!pass(r))
+            return;
+        sync();
+        m_target.drawImage(r, image, source, flags);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
+        if (!pass(r))
+            return;
+        sync();
+        m_target.drawTiledPixmap(r, pixmap, offset);
+    }
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+        const QTransform& t = state->transform();
+        const QPointF at = t.map(origin);
+        const double width = QLineF(at, t.map(origin + QPointF(item.width(), 0))).length();
+        const std::optional<Pagination::Leaf> line = m_pagination.lineOfText(at, width);
+        const QRectF lineRect = line ? line->exact : QRectF();
+        if (lineRect != m_line) {
+            m_line = lineRect;
+            m_decorated = QRectF();
+        }
+        // The source painter draws a line's underlines after all its text;
+        // the target's draws each item's with the item.
+        if (line && (item.renderFlags() &
+                     (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut))) {
+            const QRectF box = t.mapRect(QRectF(origin.x(), origin.y() - item.ascent(),
+                                                item.width(), item.ascent() + item.descent()))
+                                   .adjusted(-kDecorationSlack, -kDecorationSlack, kDecorationSlack,
+                                             kDecorationSlack);
+            m_decorated = m_decorated.isNull() ? box : m_decorated.united(box);
+        }
+        if (line && !m_pagination.draws(m_page, *line))
+            return;
+        sync();
+        m_target.drawTextItem(origin, item);
+    }
+
+private:
+    // Whether an operation covering the area (in the source's coordinates)
+    // is drawn on this page: one of a line is drawn with its line, anything
+    // else is.
+    bool pass(const QRectF& area, bool mayDecorate = false) {
+        const QRectF onDevice = state->transform().mapRect(area);
+        if (mayDecorate && !m_decorated.isNull() && within(onDevice, m_decorated))
+            return false;
+        const std::optional<Pagination::Leaf> line = m_pagination.lineHolding(onDevice);
+        return !line || m_pagination.draws(m_page, *line);
+    }
+
+    void sync() {
+        const QPaintEngineState& s = *state;
+        if (m_dirty & DirtyPen)
+            m_target.setPen(s.pen());
+        if (m_dirty & DirtyBrush)
+            m_target.setBrush(s.brush());
+        if (m_dirty & DirtyBrushOrigin)
+            m_target.setBrushOrigin(s.brushOrigin());
+        if (m_dirty & DirtyFont)
+            m_target.setFont(s.font());
+        if (m_dirty & DirtyBackground)
+            m_target.setBackground(s.backgroundBrush());
+        if (m_dirty & DirtyBackgroundMode)
+            m_target.setBackgroundMode(s.backgroundMode());
+        if (m_dirty & DirtyHints) {
+            m_target.setRenderHints(~s.renderHints(), false);
+            m_target.setRenderHints(s.renderHints(), true);
+        }
+        if (m_dirty & DirtyCompositionMode)
+            m_target.setCompositionMode(s.compositionMode());
+        if (m_dirty & DirtyOpacity)
+            m_target.setOpacity(s.opacity());
+        if (m_dirty & DirtyTransform)
+            m_target.setWorldTransform(s.transform() * m_toTarget);
+        m_dirty = {};
+    }
+
+    void updateClip(const QPaintEngineState& s, DirtyFlags flags) {
+        // The target's own clip stays under every clip of the source.
+        const auto reset = [this] {
+            m_target.setWorldTransform(m_baseTransform);
+            if (m_hasBaseClip)
+                m_target.setClipPath(m_baseClip, Qt::ReplaceClip);
+            else
+                m_target.setClipping(false);
+        };
+        if ((flags & DirtyClipEnabled) && !s.isClipEnabled()) {
+            reset();
+        } else if (flags & (DirtyClipPath | DirtyClipRegion)) {
+            const Qt::ClipOperation operation = s.clipOperation();
+            if (operation != Qt::IntersectClip)
+                reset();
+            if (operation != Qt::NoClip) {
+                QPainterPath path;
+                if (flags & DirtyClipPath) {
+                    path = s.clipPath();
+                } else {
+                    path.addRegion(s.clipRegion());
+                }
+                m_target.setWorldTransform(s.transform() * m_toTarget);
+                m_target.setClipPath(path, Qt::IntersectClip);
+            }
+        }
+        m_dirty |= DirtyTransform;
+    }
+
+    QPainter& m_target;
+    QTransform m_toTarget;
+    const Pagination& m_pagination;
+    const Pagination::Page& m_page;
+    QTransform m_baseTransform;
+    QPainterPath m_baseClip;
+    bool m_hasBaseClip = false;
+    DirtyFlags m_dirty;
+    // The line of the last text item, and the area of its decorated items.
+    QRectF m_line;
+    QRectF m_decorated;
+};
+
+LineFilter::LineFilter(QPainter& target, const QTransform& toTarget, const Pagination& pagination,
+                       const Pagination::Page& page)
+    : m_engine(std::make_unique<Engine>(target, toTarget, pagination, page)) {}
+
+LineFilter::~LineFilter() = default;
+
+QPaintEngine* LineFilter::paintEngine() const {
+    return m_engine.get();
+}
+
+int LineFilter::metric(PaintDeviceMetric metric) const {
+    // Points, as the documents are laid out.
+    constexpr int side = 1 << 20;
+    switch (metric) {
+    case PdmWidth:
+    case PdmHeight:
+        return side;
+    case PdmWidthMM:
+    case PdmHeightMM:
+        return int(side * 25.4 / 72);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 72;
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(metric);
+}
+
+} // namespace brevoria

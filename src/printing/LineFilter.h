@@ -1,0 +1,40 @@
+#pragma once
+
+#include "printing/Pagination.h"
+
+#include <QPaintDevice>
+#include <memory>
+
+class QPainter;
+class QTransform;
+
+namespace brevoria {
+
+// A paint device that passes a drawing of the document on to another
+// painter, less every text line that belongs to another page: a line's
+// glyphs, its pictures, its text backgrounds and its underlines go with it.
+// Clipped away, a line would still reach a PDF file as text and could still
+// take ink from a neighbour that overlaps it; left out, it does neither.
+// What belongs to no line (table borders, cell backgrounds, rules of lines
+// of their own, a list's bullets) is passed on as it is.
+//
+// Paint on it in document coordinates; the target draws from its own state
+// as it is when painting begins, shifted by toTarget, and gets that state
+// back when painting ends.
+class LineFilter : public QPaintDevice {
+public:
+    LineFilter(QPainter& target, const QTransform& toTarget, const Pagination& pagination,
+               const Pagination::Page& page);
+    ~LineFilter() override;
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> m_engine;
+};
+
+} // namespace brevoria

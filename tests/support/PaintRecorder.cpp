@@ -1,0 +1,113 @@
+#include "PaintRecorder.h"
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTransform>
+#include <climits>
+
+namespace brevoria::test {
+
+// Keeps every operation instead of drawing it; it claims every feature so
+// that the painter hands each one over as it is.
+class PaintRecorder::Engine : public QPaintEngine {
+public:
+    explicit Engine(PaintRecorder* device) : QPaintEngine(AllFeatures), m_device(device) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+
+    void drawRects(const QRectF* rects, int count) override {
+        for (int i = 0; i < count; ++i)
+            keep(rects[i]);
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        for (int i = 0; i < count; ++i)
+            keep(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    void drawEllipse(const QRectF& r) override { keep(r); }
+    void drawPath(const QPainterPath& path) override { keep(path.boundingRect()); }
+    void drawPoints(const QPointF* points, int count) override {
+        for (int i = 0; i < count; ++i)
+            keep(QRectF(points[i], QSizeF(0, 0)));
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+        QRectF bounds;
+        for (int i = 0; i < count; ++i)
+            bounds |= QRectF(points[i], QSizeF(0, 0));
+        keep(bounds);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { keep(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&,
+                   Qt::ImageConversionFlags) override {
+        keep(r);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { keep(r); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        const QRectF box(p.x(), p.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+        keep(box, item.text(), item.font(), p);
+    }
+
+private:
+    void keep(const QRectF& area, const QString& text = QString(), const QFont& font = QFont(),
+              const QPointF& origin = QPointF()) {
+        const QTransform t = state->transform();
+        const QPen pen = state->pen();
+        // A pen draws round an outline, not round a text's advance.
+        const qreal half =
+            pen.style() == Qt::NoPen || !text.isEmpty() ? 0 : std::max<qreal>(pen.widthF(), 1) / 2;
+        m_device->m_operations.append(
+            {t.mapRect(area.adjusted(-half, -half, half, half)), text, font, t.map(origin)});
+    }
+
+    PaintRecorder* m_device;
+};
+
+PaintRecorder::PaintRecorder() : m_engine(std::make_unique<Engine>(this)) {}
+
+QRectF PaintRecorder::ink(const Operation& operation) const {
+    if (operation.text.isEmpty())
+        return operation.bounds;
+    // The box of the glyphs' outlines.
+    QPainterPath outlines;
+    outlines.addText(operation.origin, operation.font, operation.text);
+    return outlines.boundingRect();
+}
+
+PaintRecorder::~PaintRecorder() = default;
+
+QPaintEngine* PaintRecorder::paintEngine() const {
+    return m_engine.get();
+}
+
+int PaintRecorder::metric(PaintDeviceMetric metric) const {
+    // Points, as the documents are laid out.
+    constexpr int side = 1 << 20;
+    switch (metric) {
+    case PdmWidth:
+    case PdmHeight:
+        return side;
+    case PdmWidthMM:
+    case PdmHeightMM:
+        return int(side * 25.4 / 72);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 72;
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(metric);
+}
+
+} // namespace brevoria::test
