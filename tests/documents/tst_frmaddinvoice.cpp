@@ -752,6 +752,9 @@ void tst_frmaddinvoice::leavingTheCodeField_data() {
     QTest::newRow("an inactive product's code left with Tab")
         << "add inactive" << QStringList{"", "choose...", "8.00", "7.0"} << "cbProducts"
         << "Product cannot be empty?" << 1 << QStringList();
+    QTest::newRow("a half code kept while in another window, then left with Tab")
+        << "add away" << QStringList{"", "choose...", "1", "0.16"} << "cbProducts"
+        << "Product cannot be empty?" << 1 << QStringList();
 }
 
 // A code typed without Enter is looked up as the user leaves the field, and
@@ -791,6 +794,30 @@ void tst_frmaddinvoice::leavingTheCodeField() {
         e.click("tbQuant");
     } else if (road == "add inactive") {
         e.type("tbProductCode", "P-3");
+        tab(Qt::Key_Tab);
+    } else if (road == "add away") {
+        e.lookUp("P-2");
+        e.type("tbProductCode", "P-");
+        const auto editor = [&] {
+            QStringList texts;
+            for (const char* name : {"tbProductCode", "cbProducts", "lblID", "tbQuant",
+                                     "tbNetPrice", "tbDiscP", "lblTax", "lblSubTotal"})
+                texts << e.text(name);
+            return texts;
+        };
+        const QStringList typed = editor();
+        QCOMPARE(typed.mid(0, 3), (QStringList{"P-", "Desk", "2"}));
+        // The user switches to another program with the code half typed.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!e.w("tbProductCode")->hasFocus());
+        QCOMPARE(editor(), typed);
+        e.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        QCOMPARE(e.focus(), e.w("tbProductCode"));
+        QCOMPARE(editor(), typed);
         tab(Qt::Key_Tab);
     }
     QCOMPARE((QStringList{e.text("tbProductCode"), e.text("cbProducts"), e.text("tbQuant"),
