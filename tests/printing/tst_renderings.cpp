@@ -23,6 +23,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QPainter>
 #include <QTextFrame>
 #include <QTextTable>
@@ -176,6 +177,7 @@ QList<PR*> previews() {
 class tst_renderings : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void invoiceText();
     void offerAndOtherKindsTitle_data();
@@ -208,6 +210,10 @@ private slots:
     void listText();
     void emptyList();
 };
+
+void tst_renderings::initTestCase() {
+    QImageReader::setAllocationLimit(test::kPictureLimitMegabytes);
+}
 
 void tst_renderings::cleanup() {
     qDeleteAll(previews());

@@ -10,7 +10,12 @@ bool writeFlatPicture(const QString& path, const QSize& size, QImage::Format for
     QImage picture(size, format);
     if (picture.isNull())
         return false;
-    picture.fill(colour);
+    if (picture.depth() == 1 || format == QImage::Format_Indexed8) {
+        picture.setColorTable({colour.rgb(), qRgb(255, 255, 255)});
+        picture.fill(0u);
+    } else {
+        picture.fill(colour);
+    }
     return picture.save(path);
 }
 
@@ -23,6 +28,16 @@ void largePictureRows() {
         << "photo.jpg" << QSize(6000, 6000) << int(QImage::Format_RGB32) << QColor(0, 0, 255);
     QTest::newRow("16-bit PNG") << "scan.png" << QSize(4100, 4100) << int(QImage::Format_RGBA64)
                                 << QColor(0, 160, 0);
+    const QSize a4(4960, 7016);
+    QTest::newRow("grey PNG") << "grey.png" << a4 << int(QImage::Format_Grayscale8)
+                              << QColor(96, 96, 96);
+    QTest::newRow("16-bit grey PNG")
+        << "grey16.png" << a4 << int(QImage::Format_Grayscale16) << QColor(64, 64, 64);
+    QTest::newRow("indexed PNG") << "indexed.png" << QSize(6000, 6000)
+                                 << int(QImage::Format_Indexed8) << QColor(200, 60, 0);
+    // Black on white, as a scanned letterhead: written as one-bit grey.
+    QTest::newRow("one-bit PNG") << "bw.png" << QSize(6000, 6000) << int(QImage::Format_Mono)
+                                 << QColor(0, 0, 0);
 }
 
 LargePicture writeLargePicture(const QString& folder) {

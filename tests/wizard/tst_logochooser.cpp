@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -53,6 +54,7 @@ void retype(QLineEdit* field, const QString& text) {
 class TestLogoChooser : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QImageReader::setAllocationLimit(test::kPictureLimitMegabytes); }
     void init() { kept.emplace(); }
     void cleanup() { kept.reset(); }
     void parseSize_data();
