@@ -16,7 +16,8 @@
 using namespace brevoria;
 
 // Printing through a real printer: the test script sets up a private
-// scheduler whose default printer is cups-pdf and names its output folder.
+// scheduler with a cups-pdf printer for this test alone, made its default,
+// which writes into a folder of the printer's name under the one it names.
 class tst_cupsprint : public QObject {
     Q_OBJECT
 private slots:
@@ -24,9 +25,13 @@ private slots:
 };
 
 void tst_cupsprint::previewPrintsOnTheDefaultPrinter() {
-    const QString out = qEnvironmentVariable("BREVORIA_CUPS_PDF_DIR");
-    if (out.isEmpty() || QPrinterInfo::defaultPrinter().isNull())
+    const QString printers = qEnvironmentVariable("BREVORIA_CUPS_PDF_DIR");
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printers.isEmpty() || printer.isNull())
         QSKIP("no cups-pdf default printer set up (scripts/test sets one up)");
+    // Only this test's printer writes here: no other test's file is read.
+    const QString out = QDir(printers).filePath(printer.printerName());
+    QVERIFY2(QDir(out).exists(), qPrintable(QStringLiteral("no folder %1").arg(out)));
     test::TestDatabase db;
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Printed customer", "1"});
