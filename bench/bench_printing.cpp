@@ -6,16 +6,21 @@
 // Counters of the preview build: pages, and the time per page. Beside them:
 // the copy alone, the copy laid out (the floor under the preview build), the
 // page ends and shapes alone, and Qt's print of the view without a copy of
-// our own.
+// our own. BM_OpenListPreview is the same wait for a customer list whose
+// names are long addresses without a blank, which the preview has to break.
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "db/conn.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
 #include "printing/PR.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
+#include "printing/rpt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +52,30 @@ const QString& invoice(int lines) {
     test::insertDocument(db, {.no = "B-1"},
                          test::sampleLines(lines, QStringLiteral("Product number %1")));
     return documents().emplace(lines, Invoice3::html(1, 1)).first->second;
+}
+
+// The customer list of the given length as the record list prints it: every
+// name a 70-character address with no blank in it.
+const QString& customerList(int rows) {
+    static std::map<int, QString> all;
+    auto found = all.find(rows);
+    if (found != all.end())
+        return found->second;
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+    conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+    for (int i = 1; i <= rows; ++i) {
+        QString name = QStringLiteral("accounts.department.customer%1@").arg(i, 5, 10, QChar(u'0'));
+        while (name.size() < 70)
+            name += QChar(char16_t(u'a' + name.size() % 26));
+        func::DodajRedUTablicu(
+            &grid, {i, QString::number(i), name, QStringLiteral("Street %1").arg(i % 500),
+                    QString::number(10000 + i % 900), QStringLiteral("City %1").arg(i % 50),
+                    QStringLiteral("Country"), QString::number(1000000 + i)});
+    }
+    return all.emplace(rows, rpt::html(&grid, QStringLiteral("List of Customers"))).first->second;
 }
 
 void BM_PreviewBuild(benchmark::State& state) {
@@ -144,16 +173,16 @@ private:
 // (parsing included, with the same style sheet and fonts). The reported time
 // is the preview's. Counters: qt_ms,
 // ratio (preview / Qt), frame_ms (until the window's first paint: what the
-// user sees first) and stall_ms (the longest time the event loop was held,
-// PR::open's own run included).
-void BM_OpenPreview(benchmark::State& state) {
-    const QString& html = invoice(int(state.range(0)));
+// user sees first), stall_ms (the longest time the event loop was held,
+// PR::open's own run included) and pages.
+void openPreview(benchmark::State& state, const QString& html) {
     _var::psPaperFormat = QStringLiteral("Letter");
     QTemporaryDir dir;
     double preview = 0;
     double qt = 0;
     double frame = 0;
     double stall = 0;
+    int pages = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         PaintWatch watch(clock);
@@ -170,6 +199,7 @@ void BM_OpenPreview(benchmark::State& state) {
         }
         const qint64 shown = clock.elapsed();
         qApp->removeEventFilter(&watch);
+        pages = window->pnlPreview->getNumberOfPages();
         delete window;
         clock.restart();
         {
@@ -194,6 +224,15 @@ void BM_OpenPreview(benchmark::State& state) {
     state.counters["ratio"] = preview / qt;
     state.counters["frame_ms"] = frame / n;
     state.counters["stall_ms"] = stall;
+    state.counters["pages"] = pages;
+}
+
+void BM_OpenPreview(benchmark::State& state) {
+    openPreview(state, invoice(int(state.range(0))));
+}
+
+void BM_OpenListPreview(benchmark::State& state) {
+    openPreview(state, customerList(int(state.range(0))));
 }
 
 void BM_QtPrint(benchmark::State& state) {
@@ -245,6 +284,11 @@ BENCHMARK(BM_OpenPreview)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenListPreview)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -259,6 +303,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (const int lines : {500, 2000})
         invoice(lines);
+    customerList(2000);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
