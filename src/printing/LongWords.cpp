@@ -1,8 +1,10 @@
 #include "printing/LongWords.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -29,22 +31,136 @@ struct Piece {
     int from = 0; // document positions
     int to = 0;
     qreal width = 0;
-    qreal lineWidth = 0; // the room on its line
+};
+
+// How one stretch of text changes in the copy: a break goes in before each
+// of the positions, and the no-break spaces at the blank positions become
+// ordinary blanks, so that they may end a line and print nothing there.
+struct Edit {
+    int from = 0; // document positions
+    int to = 0;
+    QList<int> breaks;
+    QList<int> blanks;
+    // A line separator breaks a line kept whole; elsewhere a break
+    // opportunity is enough.
+    QChar mark = kBreak;
 };
 
 // What a table column holds: the blocks that may break, the widest stretch
-// of theirs with no break opportunity, and the widest line of a block kept
-// whole on purpose.
+// of theirs with no break opportunity, the blocks kept on one line on
+// purpose and the widest line among them.
 struct Column {
     QList<QTextBlock> blocks;
     qreal widest = 0;
+    QList<QTextBlock> wholeBlocks;
     qreal floor = 0;
-    bool placed = false; // its place on the page taken into the table's reach
     qreal least(qreal cap) const { return std::max(floor, std::min(widest, cap)); }
+    qreal most() const { return std::max(floor, widest); }
 };
 
-// The stretches of a block that could take a break between their letters:
-// not a single letter, not a picture, not in a block kept on one line.
+// Widths of stretches of one line of a block, as the line is laid out.
+class Measure {
+public:
+    Measure(const QTextBlock& block, const QTextLine& line)
+        : m_line(line), m_text(block.text()), m_start(block.position()) {
+        const QPaintDevice* device = block.document()->documentLayout()->paintDevice();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            m_runs.append({fragment.position() - m_start,
+                           fragment.position() - m_start + fragment.length(),
+                           QFontMetricsF(fragment.charFormat().font(), device),
+                           {}});
+        }
+    }
+
+    // Where a position stands on the line.
+    qreal x(int at) const { return m_line.cursorToX(at - m_start); }
+
+    // The width of [from, to), document positions.
+    qreal width(int from, int to) const { return std::abs(x(to) - x(from)); }
+
+    // The letters' boundaries in [from, to), document positions, both ends
+    // included.
+    QList<int> letters(int from, int to) const {
+        QList<int> bounds{from};
+        const QString text = m_text.mid(from - m_start, to - from);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+            bounds.append(from + int(at));
+        if (bounds.constLast() != to)
+            bounds.append(to);
+        return bounds;
+    }
+
+    // The breaks that cut [from, to) into pieces each as wide as fits in
+    // the limit, a single letter wider than it standing alone.
+    QList<int> chunks(int from, int to, qreal limit) {
+        const QList<int> bounds = letters(from, to);
+        QList<int> breaks;
+        qsizetype start = 0;
+        qreal left = x(bounds[0]);
+        while (start + 1 < bounds.size()) {
+            // The letters added up come close to the piece; where a position
+            // stands on the line takes as long to find as the line is up to
+            // it, so few are looked up.
+            qsizetype end = start + 1;
+            qreal sum = letter(bounds[start], bounds[end]);
+            while (end + 1 < bounds.size()) {
+                const qreal next = letter(bounds[end], bounds[end + 1]);
+                if (sum + next > limit)
+                    break;
+                sum += next;
+                ++end;
+            }
+            qreal right = x(bounds[end]);
+            while (end > start + 1 && std::abs(right - left) > limit)
+                right = x(bounds[--end]);
+            while (end + 1 < bounds.size()) {
+                const qreal further = x(bounds[end + 1]);
+                if (std::abs(further - left) > limit)
+                    break;
+                right = further;
+                ++end;
+            }
+            if (end + 1 < bounds.size())
+                breaks.append(bounds[end]);
+            start = end;
+            left = right;
+        }
+        return breaks;
+    }
+
+private:
+    // The width of the letter at [from, to) on its own, in its run's font;
+    // each letter of a run is shaped once.
+    qreal letter(int from, int to) {
+        const int at = from - m_start;
+        for (Run& run : m_runs) {
+            if (at < run.from || at >= run.to)
+                continue;
+            const QString letter = m_text.mid(at, to - from);
+            auto known = run.letters.constFind(letter);
+            if (known == run.letters.constEnd())
+                known = run.letters.insert(letter, run.metrics.horizontalAdvance(letter));
+            return *known;
+        }
+        return 0;
+    }
+
+    struct Run {
+        int from = 0; // in the block
+        int to = 0;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> letters;
+    };
+    QTextLine m_line;
+    QString m_text;
+    int m_start = 0;
+    QList<Run> m_runs;
+};
+
+// The stretches of a block that could take a break inside them: not a
+// single letter, not a picture, not in a block kept on one line.
 QList<Piece> piecesOf(const QTextBlock& block) {
     QList<Piece> pieces;
     const QTextLayout* layout = block.layout();
@@ -71,12 +187,128 @@ QList<Piece> piecesOf(const QTextBlock& block) {
             if (letters.toNextBoundary() < piece.size() &&
                 !piece.contains(QChar::ObjectReplacementCharacter))
                 pieces.append({block.position() + int(start), block.position() + int(end),
-                               std::abs(line.cursorToX(int(end)) - line.cursorToX(int(start))),
-                               line.width()});
+                               std::abs(line.cursorToX(int(end)) - line.cursorToX(int(start)))});
         }
         start = next;
     }
     return pieces;
+}
+
+// How a stretch too wide for the limit breaks: at its no-break spaces
+// first, then, where one word alone is too wide, inside that word. Within
+// a table column each word breaks into pieces as wide as the column can be
+// (the limit); elsewhere between any two letters, the line filling up to
+// its end.
+Edit breakStretch(const QTextBlock& block, const QTextLine& line, const Piece& piece, qreal limit,
+                  bool intoPieces) {
+    Measure measure(block, line);
+    const QString text = block.text();
+    const int blockStart = block.position();
+    Edit edit{piece.from, piece.to, {}, {}, kBreak};
+    const auto breakWord = [&](int from, int to) {
+        if (to <= from || measure.width(from, to) <= limit + kSlack)
+            return;
+        if (intoPieces) {
+            edit.breaks += measure.chunks(from, to, limit);
+        } else {
+            const QList<int> bounds = measure.letters(from, to);
+            edit.breaks += bounds.mid(1, bounds.size() - 2);
+        }
+    };
+    int word = piece.from;
+    for (int at = piece.from; at < piece.to; ++at) {
+        if (text.at(at - blockStart) != QChar::Nbsp)
+            continue;
+        breakWord(word, at);
+        edit.blanks.append(at);
+        word = at + 1;
+    }
+    breakWord(word, piece.to);
+    return edit;
+}
+
+// A number at the start of a line: an amount's digits with their grouping
+// and decimal marks, whichever the locale uses.
+const QRegularExpression& leadingNumber() {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[-+\x{2212}]?\d+(?:[^\p{L}\d\s]?\d+|[\x{00A0}\x{202F}\x{2009}]\d+)*)"));
+    return number;
+}
+
+// A blank of a line kept whole: Qt reads the blanks of such a line as
+// no-break spaces.
+bool isBlank(QChar c) {
+    return c == QChar::Nbsp || c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// How a line kept whole on purpose breaks when it cannot stand on the page:
+// after the number it begins with (an amount before its currency text), then
+// at its blanks, each line as full as the limit lets it be, and inside a
+// word only where that word alone is too wide. The blanks at a break go to
+// the side of the line that its alignment leaves ragged: they begin the next
+// line of right-aligned text, else they end the line, made ordinary blanks,
+// which take no room there.
+Edit breakWholeLine(const QTextBlock& block, const QTextLine& line, qreal limit) {
+    Measure measure(block, line);
+    const QString text = block.text();
+    const int blockStart = block.position();
+    const bool blanksLead = block.blockFormat().alignment() & Qt::AlignRight;
+    int from = blockStart + line.textStart();
+    int to = from + line.textLength();
+    while (to > from && (text.at(to - 1 - blockStart) == QChar::LineSeparator ||
+                         isBlank(text.at(to - 1 - blockStart))))
+        --to;
+    Edit edit{from, to, {}, {}, QChar::LineSeparator};
+    const auto blanksFrom = [&](int at) {
+        int end = at;
+        while (end < to && isBlank(text.at(end - blockStart)))
+            ++end;
+        return end;
+    };
+    // Breaks at the blanks [at, end); returns where the next line starts.
+    const auto breakAtBlanks = [&](int at, int end) {
+        if (blanksLead) {
+            edit.breaks.append(at);
+            return at;
+        }
+        for (int i = at; i < end; ++i)
+            if (text.at(i - blockStart) == QChar::Nbsp)
+                edit.blanks.append(i);
+        edit.breaks.append(end);
+        return end;
+    };
+    int lineStart = from;
+    const QRegularExpressionMatch number =
+        leadingNumber().match(text.mid(from - blockStart, to - from));
+    if (number.hasMatch()) {
+        const int end = from + int(number.capturedLength());
+        const int next = blanksFrom(end);
+        if (next > end && next < to)
+            lineStart = breakAtBlanks(end, next);
+    }
+    // Word by word; a word is what stands between two runs of blanks.
+    bool empty = true;       // nothing on the line yet
+    int lineEnd = lineStart; // where the line's last word ends
+    for (int at = blanksFrom(lineStart); at < to;) {
+        int wordEnd = at;
+        while (wordEnd < to && !isBlank(text.at(wordEnd - blockStart)))
+            ++wordEnd;
+        if (!empty && measure.width(lineStart, wordEnd) > limit + kSlack) {
+            lineStart = breakAtBlanks(lineEnd, at);
+            empty = true;
+        }
+        if (empty && measure.width(lineStart, wordEnd) > limit + kSlack) {
+            const QList<int> pieces = measure.chunks(lineStart, wordEnd, limit);
+            edit.breaks += pieces;
+            if (!pieces.isEmpty())
+                lineStart = pieces.constLast();
+        }
+        empty = false;
+        lineEnd = wordEnd;
+        at = blanksFrom(wordEnd);
+    }
+    std::sort(edit.blanks.begin(), edit.blanks.end());
+    return edit;
 }
 
 // The table, or other frame, that holds the block directly in the root
@@ -89,27 +321,22 @@ QTextFrame* outermostFrame(const QTextDocument& document, const QTextBlock& bloc
     return frame ? frame : root;
 }
 
-// A table's columns, and how far its lines reach past the page's edges.
-struct Table {
-    QList<Column> columns;
-    qreal reach = 0;
-};
+// Where the lines of the root frame start, the document's margin: Qt scales
+// it from the screen's dots to the layout's, so it is read off the layout.
+qreal rootInset(const QTextDocument& document) {
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (const QTextBlock block = it.currentBlock(); block.isValid() && block.layout())
+            return block.layout()->position().x();
+    return document.documentMargin();
+}
 
-// The largest width cap at which the columns' least widths add up to no
-// more than the room; 0 when even breaking everything cannot make them fit.
-qreal capFor(const QList<Column>& columns, qreal room) {
-    const auto need = [&](qreal cap) {
-        qreal sum = 0;
-        for (const Column& column : columns)
-            sum += column.least(cap);
-        return sum;
-    };
-    if (need(0) > room)
-        return 0;
+// The largest width cap at which the columns' widths, as need adds them up,
+// come to no more than the room; 0 where even none fits.
+template <typename Need> qreal largestCap(const QList<Column>& columns, qreal room, Need need) {
     qreal low = 0;
     qreal high = 0;
     for (const Column& column : columns)
-        high = std::max(high, column.widest);
+        high = std::max(high, column.most());
     for (int i = 0; i < 30 && high - low > 0.25; ++i) {
         const qreal middle = (low + high) / 2;
         if (need(middle) <= room)
@@ -120,11 +347,84 @@ qreal capFor(const QList<Column>& columns, qreal room) {
     return low;
 }
 
-// The pieces to make breakable, in document order.
-QList<Piece> tooLong(const QTextDocument& document, qreal width) {
+// How wide a stretch of a table that runs past the page may be: the widest
+// at which its columns fit. 0 for a table that stays on the page; whole is
+// set where lines kept whole have to break too.
+qreal capFor(const QAbstractTextDocumentLayout& layout, QTextTable* table,
+             const QList<Column>& columns, qreal inner, bool& whole) {
+    const qreal width = layout.frameBoundingRect(table).width();
+    if (width <= inner + kSlack)
+        return 0;
+    const qreal n = qreal(columns.size());
+    // Running past the page, each column is as wide as its widest stretch,
+    // and its padding and borders; these last are shared out evenly.
+    qreal most = 0;
+    qreal floors = 0;
+    for (const Column& column : columns) {
+        most += column.most();
+        floors += column.floor;
+    }
+    const qreal overhead = (width - most) / n;
+    // Where each column would stand at its share of the table's width.
+    const QTextTableFormat format = table->format();
+    const qreal tableWidth = format.width().type() == QTextLength::PercentageLength
+                                 ? inner * format.width().rawValue() / 100
+                                 : inner;
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    const auto share = [&](qsizetype i) {
+        return i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength
+                   ? tableWidth * constraints[i].rawValue() / 100
+                   : 0;
+    };
+    // Qt rounds each column's width to a whole point: a point a column is
+    // kept in hand.
+    const auto cap = [&](auto least) {
+        const auto atLeast = [&](qreal c) {
+            qreal sum = 0;
+            for (const Column& column : columns)
+                sum += least(column, c) + overhead;
+            return sum;
+        };
+        const qreal widest = largestCap(columns, inner - n, atLeast);
+        // Where the columns fit in the table's own width, Qt gives each its
+        // share of that width, or its widest stretch where that is more;
+        // what that adds up to beyond the width it takes from the columns
+        // after, and the table then fills its width exactly: rounding the
+        // shares to whole points may run it a point past the page. So the
+        // stretches take only what the shares leave, where they leave any.
+        const auto shared = [&](qreal c) {
+            qreal sum = 0;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                sum += std::max(least(columns[i], c) + overhead, share(i));
+            return sum;
+        };
+        if (atLeast(widest) > tableWidth || shared(0) > tableWidth - n)
+            return widest;
+        return largestCap(columns, tableWidth - n, shared);
+    };
+    if (floors + n * overhead <= inner - n) {
+        whole = false;
+        return std::max<qreal>(1,
+                               cap([](const Column& column, qreal c) { return column.least(c); }));
+    }
+    // Lines kept whole give up their width only when breaking everything
+    // else would not do.
+    whole = true;
+    if (n * overhead > inner - n)
+        return inner; // past help: only what no page could hold breaks
+    return std::max<qreal>(
+        1, cap([](const Column& column, qreal c) { return std::min(column.most(), c); }));
+}
+
+// The changes that keep everything on the page, in document order.
+QList<Edit> editsFor(const QTextDocument& document, qreal width) {
     const QAbstractTextDocumentLayout* layout = document.documentLayout();
-    QList<Piece> found;
-    QHash<QTextTable*, Table> tables;
+    const qreal inset = rootInset(document);
+    // A line outside tables: Qt widens a line to a word longer than it, so
+    // its room is taken from the page.
+    const qreal inner = width - 2 * inset;
+    QList<Edit> found;
+    QHash<QTextTable*, QList<Column>> tables;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
         if (!lines || lines->lineCount() == 0)
@@ -132,109 +432,123 @@ QList<Piece> tooLong(const QTextDocument& document, qreal width) {
         const bool whole = block.blockFormat().nonBreakableLines();
         auto* table = qobject_cast<QTextTable*>(outermostFrame(document, block));
         if (!table) {
-            // A line of its own: a word longer than the line runs past it.
-            if (!whole && lines->minimumWidth() > lines->lineAt(0).width() + kSlack)
-                for (const Piece& piece : piecesOf(block))
-                    if (piece.width > piece.lineWidth + kSlack)
-                        found.append(piece);
+            const qreal right = inner - block.blockFormat().rightMargin();
+            bool over = false;
+            for (int i = 0; i < lines->lineCount() && !over; ++i)
+                over = lines->lineAt(i).x() + lines->lineAt(i).naturalTextWidth() > right + kSlack;
+            if (!over)
+                continue;
+            if (whole) {
+                for (int i = lines->lineCount() - 1; i >= 0; --i) {
+                    const QTextLine line = lines->lineAt(i);
+                    if (line.x() + line.naturalTextWidth() > right + kSlack)
+                        found.append(breakWholeLine(block, line, right - line.x()));
+                }
+                continue;
+            }
+            for (const Piece& piece : piecesOf(block)) {
+                const QTextLine line = lines->lineForTextPosition(piece.from - block.position());
+                const qreal room = right - line.x();
+                if (piece.width > room + kSlack)
+                    found.append(breakStretch(block, line, piece, room, false));
+            }
             continue;
         }
-        Table& entry = tables[table];
-        entry.columns.resize(table->columns());
+        QList<Column>& columns = tables[table];
+        columns.resize(table->columns());
         const int index = table->cellAt(block.position()).column();
-        if (index < 0 || index >= entry.columns.size())
+        if (index < 0 || index >= columns.size())
             continue;
-        Column& column = entry.columns[index];
-        if (!column.placed) {
-            // The lines of a column all start and end alike.
-            column.placed = true;
-            const QTextLine line = lines->lineAt(0);
-            const qreal left = layout->blockBoundingRect(block).left() + line.x();
-            entry.reach = std::max({entry.reach, left + line.width() - width, -left});
-        }
+        Column& column = columns[index];
         if (whole) {
             for (int i = 0; i < lines->lineCount(); ++i)
                 column.floor = std::max(column.floor, lines->lineAt(i).naturalTextWidth());
+            column.wholeBlocks.append(block);
         } else {
             column.widest = std::max(column.widest, lines->minimumWidth());
             column.blocks.append(block);
         }
     }
-    const qreal room = width - 2 * document.documentMargin();
-    for (const Table& table : std::as_const(tables)) {
-        if (table.reach <= kSlack)
-            continue;
-        // A column takes at least its widest stretch; the widest stretches
-        // give up what the table reaches past the page between them.
-        qreal least = 0;
-        for (const Column& column : table.columns)
-            least += column.least(column.widest);
-        qreal cap = capFor(table.columns, least - table.reach - 1);
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        bool wholeBreak = false;
+        const qreal cap = capFor(*layout, it.key(), it.value(), inner, wholeBreak);
         if (cap <= 0)
-            cap = room; // past help: only what no page could hold breaks
-        for (const Column& column : table.columns)
-            for (const QTextBlock& block : column.blocks)
-                if (block.layout()->minimumWidth() > cap)
-                    for (const Piece& piece : piecesOf(block))
-                        if (piece.width > cap)
-                            found.append(piece);
+            continue;
+        const QList<Column>& columns = it.value();
+        for (const Column& column : columns) {
+            for (const QTextBlock& block : column.blocks) {
+                if (block.layout()->minimumWidth() <= cap + kSlack)
+                    continue;
+                for (const Piece& piece : piecesOf(block))
+                    if (piece.width > cap + kSlack)
+                        found.append(breakStretch(
+                            block,
+                            block.layout()->lineForTextPosition(piece.from - block.position()),
+                            piece, cap, true));
+            }
+            if (!wholeBreak)
+                continue;
+            for (const QTextBlock& block : column.wholeBlocks) {
+                const QTextLayout* lines = block.layout();
+                for (int i = lines->lineCount() - 1; i >= 0; --i)
+                    if (lines->lineAt(i).naturalTextWidth() > cap + kSlack)
+                        found.append(breakWholeLine(block, lines->lineAt(i), cap));
+            }
+        }
     }
+    // A stretch measured a hair wider than it shapes may need nothing.
+    found.removeIf([](const Edit& edit) { return edit.breaks.isEmpty() && edit.blanks.isEmpty(); });
     std::sort(found.begin(), found.end(),
-              [](const Piece& a, const Piece& b) { return a.from < b.from; });
+              [](const Edit& a, const Edit& b) { return a.from < b.from; });
     return found;
 }
 
-// Puts a break opportunity between every two letters of the piece, each run
-// of text keeping its format.
-void makeBreakable(QTextCursor& cursor, const Piece& piece) {
-    const QTextBlock block = cursor.document()->findBlock(piece.from);
+// Makes the change in the document, each run of text keeping its format.
+void apply(QTextCursor& cursor, const Edit& edit) {
+    const QTextBlock block = cursor.document()->findBlock(edit.from);
     QList<std::pair<QString, QTextCharFormat>> runs;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const int from = std::max(fragment.position(), piece.from);
-        const int to = std::min(fragment.position() + fragment.length(), piece.to);
-        if (from < to)
-            runs.append({fragment.text().mid(from - fragment.position(), to - from),
-                         fragment.charFormat()});
-    }
-    QString text;
-    for (const auto& run : runs)
-        text += run.first;
-    QList<bool> letterStarts(text.size() + 1, false);
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary())
-        letterStarts[at] = true;
-    cursor.setPosition(piece.from);
-    cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    qsizetype offset = 0;
-    for (const auto& [runText, format] : runs) {
-        QString broken;
-        broken.reserve(runText.size() * 2);
-        for (qsizetype i = 0; i < runText.size(); ++i) {
-            if (offset + i > 0 && letterStarts[offset + i])
-                broken += kBreak;
-            broken += runText.at(i);
+        const int from = std::max(fragment.position(), edit.from);
+        const int to = std::min(fragment.position() + fragment.length(), edit.to);
+        if (from >= to)
+            continue;
+        const QString text = fragment.text().mid(from - fragment.position(), to - from);
+        QString changed;
+        changed.reserve(text.size() + edit.breaks.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int at = from + int(i);
+            if (at > edit.from && std::binary_search(edit.breaks.cbegin(), edit.breaks.cend(), at))
+                changed += edit.mark;
+            changed += std::binary_search(edit.blanks.cbegin(), edit.blanks.cend(), at)
+                           ? QChar(QLatin1Char(' '))
+                           : text.at(i);
         }
-        cursor.insertText(broken, format);
-        offset += runText.size();
+        runs.append({changed, fragment.charFormat()});
     }
+    cursor.setPosition(edit.from);
+    cursor.setPosition(edit.to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    for (const auto& [text, format] : runs)
+        cursor.insertText(text, format);
 }
 } // namespace
 
 void LongWords::layOut(QTextDocument& document, qreal width) {
     document.setTextWidth(width);
     for (int round = 0; round < kRounds && document.size().width() > width + kSlack; ++round) {
-        const QList<Piece> pieces = tooLong(document, width);
-        if (pieces.isEmpty())
+        QList<Edit> edits = editsFor(document, width);
+        for (Edit& edit : edits)
+            std::sort(edit.breaks.begin(), edit.breaks.end());
+        if (edits.isEmpty())
             break;
         // With no page size the edits lay nothing out; the width lays the
         // whole document out once more.
         document.setPageSize(QSizeF(0, 0));
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
-        for (auto it = pieces.crbegin(); it != pieces.crend(); ++it)
-            makeBreakable(cursor, *it);
+        for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+            apply(cursor, *it);
         cursor.endEditBlock();
         document.setTextWidth(width);
     }

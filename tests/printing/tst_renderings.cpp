@@ -2,6 +2,7 @@
 #include "FlatPicture.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
+#include "PaintRecorder.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
@@ -22,6 +23,7 @@
 #include "printing/rpt.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QPainter>
@@ -143,7 +145,92 @@ struct LaidOut {
         : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
     const QTextDocument& document() const { return *printer.document(); }
     qreal width() const { return printer.printableWidth(); }
+    // What the pages draw past the printable width, whatever the pages'
+    // clips would hide: text by its glyphs, any other drawing by its area,
+    // the sheet's paper aside. One line for each.
+    QStringList drawnPastTheEdges() {
+        QStringList past;
+        const qreal left = printer.getMargins().left;
+        const qreal right = left + printer.printableWidth();
+        const QRectF sheet(0, 0, printer.getPageWidth(), printer.getPageHeight());
+        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+            test::PaintRecorder recorder;
+            QPainter painter(&recorder);
+            printer.print(painter, i);
+            painter.end();
+            for (const test::PaintRecorder::Operation& drawn : recorder.operations()) {
+                const QRectF area = drawn.text.isEmpty() ? drawn.bounds : recorder.ink(drawn);
+                if (area.isEmpty() || area == sheet)
+                    continue;
+                if (area.left() < left - 0.5 || area.right() > right + 0.5)
+                    past << QStringLiteral("page %1, '%2' from %3 to %4")
+                                .arg(i + 1)
+                                .arg(drawn.text.left(30))
+                                .arg(area.left())
+                                .arg(area.right());
+            }
+        }
+        return past;
+    }
 };
+
+// A text of the copy as it prints: the marks that let it break left out,
+// a no-break space read as a blank.
+QString printedText(QString text) {
+    text.remove(QChar(0x200B));
+    text.remove(QChar::LineSeparator);
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+// One line of a block as it prints, without the blanks at its ends.
+QString printedLine(const QTextBlock& block, int index) {
+    const QTextLine line = block.layout()->lineAt(index);
+    return printedText(block.text().mid(line.textStart(), line.textLength())).trimmed();
+}
+
+// The blocks of the document whose printed text holds the text, a block
+// once for each time it holds it.
+QList<QTextBlock> blocksHolding(const QTextDocument& document, const QString& text) {
+    QList<QTextBlock> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (qsizetype n = printedText(block.text()).count(text); n > 0; --n)
+            found << block;
+    return found;
+}
+
+// The words that a block's lines break inside, between two letters with no
+// blank between them, once for each such break.
+QStringList wordsBrokenInside(const QTextBlock& block) {
+    const QString text = block.text();
+    const auto mark = [](QChar c) { return c == QChar(0x200B) || c == QChar::LineSeparator; };
+    const auto blank = [](QChar c) { return c.isSpace(); };
+    QStringList words;
+    for (int i = 1; i < block.layout()->lineCount(); ++i) {
+        const int at = block.layout()->lineAt(i).textStart();
+        int before = at - 1;
+        while (before >= 0 && mark(text.at(before)))
+            --before;
+        int after = at;
+        while (after < text.size() && mark(text.at(after)))
+            ++after;
+        if (before < 0 || after >= text.size() || blank(text.at(before)) || blank(text.at(after)))
+            continue;
+        int from = before;
+        while (from > 0 && (mark(text.at(from - 1)) || !blank(text.at(from - 1))))
+            --from;
+        int to = after;
+        while (to < text.size() && (mark(text.at(to)) || !blank(text.at(to))))
+            ++to;
+        words << printedText(text.mid(from, to - from));
+    }
+    return words;
+}
+
+// Where the first line of a block stands: its baseline in the document.
+qreal firstBaseline(const QTextDocument& document, const QTextBlock& block) {
+    const QTextLine line = block.layout()->lineAt(0);
+    return document.documentLayout()->blockBoundingRect(block).top() + line.y() + line.ascent();
+}
 
 // The text block of the laid-out document whose text is the given one, a
 // no-break space read as a blank.
@@ -204,6 +291,12 @@ private slots:
     void lineTableCellsStayOnOneLine();
     void longWordsStayOnThePage_data();
     void longWordsStayOnThePage();
+    void textOutsideTablesStaysOnThePage_data();
+    void textOutsideTablesStaysOnThePage();
+    void brokenWordsFillTheirColumn_data();
+    void brokenWordsFillTheirColumn();
+    void totalsBreakAfterTheNumber_data();
+    void totalsBreakAfterTheNumber();
     void failedReadOpensNoWindow_data();
     void failedReadOpensNoWindow();
     void eachPrintOpensItsOwnPreview();
@@ -819,6 +912,235 @@ void tst_renderings::longWordsStayOnThePage() {
     for (const QString& text : whole) {
         const QTextBlock title = blockWithText(document, text);
         QVERIFY2(title.isValid() && title.layout()->lineCount() == 1, qPrintable(text));
+    }
+}
+
+void tst_renderings::textOutsideTablesStaysOnThePage_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("field"); // of the customer or the signature, or a whole text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");         // as it prints
+    QTest::addColumn<QStringList>("longWords"); // the only words that may break inside
+    const QString w80 =
+        QStringLiteral("Donaudampfschifffahrtselektrizit\u00E4tenhauptbetriebswerkbau"
+                       "unterbeamtengesellschaft");
+    const QString w200 = QStringLiteral("Llanfairpwllgwyngyll").repeated(10);
+    const QString w400 =
+        QStringLiteral("Taumatawhakatangihangakoauauotamateapokaiwhenua").repeated(9).left(400);
+    // Blanks in the signature print as no-break spaces.
+    const QString sentence = QStringLiteral(
+        "Thank you for your business. Please pay within 30 days to IBAN CH93 0076 2011 6238 "
+        "5295 7 quoting the invoice number.");
+    const QString longSentence = QStringLiteral("Please pay to ") + w200 +
+                                 QStringLiteral(" within 30 days, quoting the invoice number.");
+    const auto row = [](const char* tag, const char* format, const char* locale, const char* field,
+                        const QString& text, const QString& shown, const QStringList& longWords) {
+        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(locale)
+                           << QString::fromLatin1(field) << text << shown << longWords;
+    };
+    row("name of 80 letters, Letter, de", "Letter", "de_DE", "Name", w80, w80, {w80});
+    row("name of 80 letters, A4", "A4", "en_US", "Name", w80, w80, {w80});
+    row("name of 200 letters, A4, de", "A4", "de_DE", "Name", w200, w200, {w200});
+    row("street of 200 letters, Letter", "Letter", "en_US", "Street", w200, w200, {w200});
+    row("city of 200 letters, A4", "A4", "en_US", "City", w200, "10000, " + w200, {w200});
+    row("city of 400 letters, Letter, de", "Letter", "de_DE", "City", w400, "10000, " + w400,
+        {w400});
+    row("signature of one sentence, Letter", "Letter", "en_US", "Signature", sentence, sentence,
+        {});
+    row("signature of one sentence, A4, de", "A4", "de_DE", "Signature", sentence, sentence, {});
+    row("signature with a word too long for a line, A4", "A4", "en_US", "Signature", longSentence,
+        longSentence, {w200});
+    const QString kept = sentence + ' ' + sentence + ' ' + sentence;
+    row("line kept whole, Letter", "Letter", "en_US", "whole",
+        "<p style=\"white-space:nowrap\">" + kept + "</p>", kept, {});
+}
+
+// A customer's name, street or city and the signature stand outside any
+// table: a word too long for the line breaks inside, and a run of words
+// joined by no-break spaces (the signature's blanks) breaks at those spaces,
+// between letters only where one word alone is too long; so does a line kept
+// whole on purpose. Nothing the pages draw runs past the printable width and
+// the text is all there, once.
+void tst_renderings::textOutsideTablesStaysOnThePage() {
+    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, longWords);
+    Invoice doc;
+    const test::LocaleScope scope{QLocale(locale)};
+    _var::psPaperFormat = format;
+    QString html;
+    if (field == QLatin1String("whole")) {
+        html = text;
+    } else {
+        if (field == QLatin1String("Signature"))
+            doc.db.exec("UPDATE Signatures SET Signature = ?", {text});
+        else
+            doc.db.exec("UPDATE Customers SET " + field + " = ?", {text});
+        html = Invoice3::html(doc.id, 1);
+    }
+    LaidOut laidOut(html);
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QList<QTextBlock> blocks = blocksHolding(laidOut.document(), shown);
+    QCOMPARE(blocks.size(), 1);
+    QVERIFY2(blocks[0].layout()->lineCount() > 1, "the text needs more than one line");
+    for (const QString& word : wordsBrokenInside(blocks[0]))
+        QVERIFY2(longWords.contains(word), qPrintable(word + " breaks inside"));
+}
+
+void tst_renderings::brokenWordsFillTheirColumn_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Letter") << "Letter";
+    QTest::newRow("A4") << "A4";
+}
+
+// A list of customers named with 70-character addresses: the name column,
+// which has to break them, gets all the width the other columns leave it,
+// so each name takes two lines, each but the last as full as a letter more
+// would not fit; the other columns keep their titles on one line.
+void tst_renderings::brokenWordsFillTheirColumn() {
+    QFETCH(QString, format);
+    test::TestDatabase db;
+    _var::psPaperFormat = format;
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+    conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+    QStringList names;
+    for (int i = 1; i <= 60; ++i) {
+        names << QStringLiteral(
+                     "accounts.receivable.customer%1@invoices.exampleholding.international")
+                     .arg(i, 4, 10, QChar(u'0'));
+        func::DodajRedUTablicu(&grid, {i, QString::number(i), names.constLast(),
+                                       QStringLiteral("Main St %1").arg(i), "10000", "Zagreb", "HR",
+                                       QString::number(1000 + i)});
+    }
+    QCOMPARE(names.constFirst().size(), 70);
+    LaidOut laidOut(rpt::html(&grid, QStringLiteral("List of Customers")));
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QTextDocument& document = laidOut.document();
+    const QPaintDevice* device = document.documentLayout()->paintDevice();
+    for (const QString& name : std::as_const(names)) {
+        const QList<QTextBlock> blocks = blocksHolding(document, name);
+        QCOMPARE(blocks.size(), 1);
+        const QTextBlock block = blocks[0];
+        const QTextLayout* lines = block.layout();
+        QVERIFY2(lines->lineCount() <= 2,
+                 qPrintable(name + " takes " + QString::number(lines->lineCount()) + " lines"));
+        for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            int next = line.textStart() + line.textLength();
+            while (block.text().at(next) == QChar(0x200B))
+                ++next;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + next + 1);
+            const qreal letter = QFontMetricsF(cursor.charFormat().font(), device)
+                                     .horizontalAdvance(block.text().at(next));
+            QVERIFY2(line.naturalTextWidth() + letter > line.width(),
+                     qPrintable(printedLine(block, i) + " could take one letter more"));
+        }
+    }
+    for (const char* title : {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"}) {
+        const QTextBlock block = blockWithText(document, QString::fromLatin1(title));
+        QVERIFY2(block.isValid() && block.layout()->lineCount() == 1, title);
+    }
+}
+
+void tst_renderings::totalsBreakAfterTheNumber_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("shown"); // the currency as it prints
+    QTest::addColumn<QString>("total"); // stored
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QStringList>("broken");    // the labels whose amounts break
+    QTest::addColumn<QStringList>("longWords"); // the only words that may break inside
+    const QString marks = QStringLiteral("Convertible Marks (BAM)");
+    const QString km = QStringLiteral("Konvertibilna marka (KM)");
+    const QString wide =
+        QStringLiteral("Convertible Marks of Bosnia and Herzegovina, paid in cash or by transfer "
+                       "(BAM)");
+    const QString word = QStringLiteral("Konvertibilnamarka").repeated(4);
+    const QString markup =
+        QStringLiteral("<b><font color='#0000ff'>Convertible</font> Marks</b> (BAM)");
+    const QStringList all{"SUB TOTAL:", "Tax (0%):", "TOTAL TAX:", "TOTAL:"};
+    const auto row = [](const char* tag, const char* format, const char* locale,
+                        const QString& currency, const QString& shown, const char* total,
+                        const char* number, const QStringList& broken,
+                        const QStringList& longWords) {
+        const bool de = QByteArray(locale) == "de_DE";
+        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(locale) << currency
+                           << shown << QString::fromLatin1(total) << QString::fromLatin1(number)
+                           << (de ? QStringLiteral("0,00") : QStringLiteral("0.00")) << broken
+                           << longWords;
+    };
+    row("A4, marks", "A4", "en_US", marks, marks, "123456789.89", "123,456,789.89", {"TOTAL:"}, {});
+    row("A4, marks, de", "A4", "de_DE", marks, marks, "123456789.89", "123.456.789,89", {"TOTAL:"},
+        {});
+    // At Letter's width the same box fits.
+    row("Letter, marks", "Letter", "en_US", marks, marks, "123456789.89", "123,456,789.89", {}, {});
+    row("A4, KM", "A4", "en_US", km, km, "12345678.90", "12,345,678.90", {"TOTAL:"}, {});
+    row("Letter, KM, de", "Letter", "de_DE", km, km, "12345678.90", "12.345.678,90", {}, {});
+    row("Letter, currency wider than a line", "Letter", "en_US", wide, wide, "123456789.89",
+        "123,456,789.89", all, {});
+    row("A4, currency of one long word, de", "A4", "de_DE", word, word, "1234.5", "1.234,50", all,
+        {word});
+    row("A4, currency with markup", "A4", "en_US", markup, marks, "123456789.89", "123,456,789.89",
+        {"TOTAL:"}, {});
+}
+
+// Where a label and its amount cannot stand on one line even at the full
+// printable width, the amount breaks after its number and the currency text
+// follows on the next lines, broken at its blanks and between letters only
+// where one word alone is too wide; the label stands beside the amount's
+// first line. Amounts that fit keep their line, and the box stays on the
+// page.
+void tst_renderings::totalsBreakAfterTheNumber() {
+    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(QString, shown);
+    QFETCH(QString, total);
+    QFETCH(QString, number);
+    QFETCH(QString, zero);
+    QFETCH(QStringList, broken);
+    QFETCH(QStringList, longWords);
+    Invoice doc;
+    const test::LocaleScope scope{QLocale(locale)};
+    doc.db.exec("UPDATE InvoicesS SET Active = 0");
+    doc.line(1, "Machine", "1", qPrintable(total), "0", qPrintable(total), "0", "0", "1");
+    _var::psPaperFormat = format;
+    _var::psCurrency = currency;
+    LaidOut laidOut(Invoice3::html(doc.id, 1));
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QTextDocument& document = laidOut.document();
+    const QList<std::pair<QString, QString>> totals{
+        {"SUB TOTAL:", number}, {"Tax (0%):", zero}, {"TOTAL TAX:", zero}, {"TOTAL:", number}};
+    for (const auto& [labelText, amountNumber] : totals) {
+        const QTextBlock label = blockWithText(document, labelText);
+        QVERIFY2(label.isValid() && label.layout()->lineCount() == 1, qPrintable(labelText));
+        // The amount is the block of the cell beside the label's.
+        QTextTable* box = QTextCursor(label).currentTable();
+        QVERIFY(box);
+        const int row = box->cellAt(label.position()).row();
+        const QTextBlock amount = box->cellAt(row, 1).firstCursorPosition().block();
+        QCOMPARE(printedText(amount.text()), amountNumber + ' ' + shown);
+        if (broken.contains(labelText)) {
+            QVERIFY2(amount.layout()->lineCount() > 1, qPrintable(labelText + " keeps one line"));
+            QCOMPARE(printedLine(amount, 0), amountNumber);
+        } else {
+            QVERIFY2(amount.layout()->lineCount() == 1, qPrintable(labelText + " breaks"));
+        }
+        for (const QString& word : wordsBrokenInside(amount))
+            QVERIFY2(longWords.contains(word), qPrintable(word + " breaks inside"));
+        QVERIFY2(qAbs(firstBaseline(document, label) - firstBaseline(document, amount)) < 0.5,
+                 qPrintable(labelText));
     }
 }
 
