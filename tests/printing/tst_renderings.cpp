@@ -297,6 +297,8 @@ private slots:
     void brokenWordsFillTheirColumn();
     void totalsBreakAfterTheNumber_data();
     void totalsBreakAfterTheNumber();
+    void brokenWordsKeepTheirFormat_data();
+    void brokenWordsKeepTheirFormat();
     void failedReadOpensNoWindow_data();
     void failedReadOpensNoWindow();
     void eachPrintOpensItsOwnPreview();
@@ -1141,6 +1143,73 @@ void tst_renderings::totalsBreakAfterTheNumber() {
             QVERIFY2(longWords.contains(word), qPrintable(word + " breaks inside"));
         QVERIFY2(qAbs(firstBaseline(document, label) - firstBaseline(document, amount)) < 0.5,
                  qPrintable(labelText));
+    }
+}
+
+void tst_renderings::brokenWordsKeepTheirFormat_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("outside tables") << "outside tables";
+    QTest::newRow("in a table column") << "header";
+    QTest::newRow("in a line kept whole") << "currency";
+}
+
+// A word broken in the preview's copy keeps the format of each of its
+// letters: a linked address whose first part is blue and bold and whose
+// rest is red, italic and larger prints so, in whichever text it breaks,
+// and not in the format of the text before it.
+void tst_renderings::brokenWordsKeepTheirFormat() {
+    QFETCH(QString, where);
+    Invoice doc;
+    _var::psPaperFormat = QStringLiteral("A4");
+    const QString rest = QStringLiteral("Llanfairpwllgwyngyll").repeated(6);
+    const QString address = QStringLiteral("www.") + rest;
+    const QString href = QStringLiteral("https://example.com/");
+    const QString markup = "<a href=\"" + href +
+                           "\"><font color=\"#0000ff\"><b>www.</b></font><span style=\"color:" +
+                           "#c00000; font-size:14pt; font-style:italic\">" + rest + "</span></a>";
+    QString html;
+    if (where == QLatin1String("outside tables")) {
+        html = "<p>Web: " + markup + "</p>";
+    } else {
+        if (where == QLatin1String("header"))
+            doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'",
+                        {"Web: " + markup});
+        else
+            _var::psCurrency = markup;
+        html = Invoice3::html(doc.id, 1);
+    }
+    LaidOut laidOut(html);
+    // The currency stands in every amount of the totals box: the sub total,
+    // two taxes, the total tax and the total.
+    const QList<QTextBlock> blocks = blocksHolding(laidOut.document(), address);
+    QCOMPARE(blocks.size(), where == QLatin1String("currency") ? 5 : 1);
+    for (const QTextBlock& block : blocks) {
+        QVERIFY2(wordsBrokenInside(block).contains(address), "the address breaks");
+        const qsizetype start = printedText(block.text()).indexOf(address);
+        qsizetype printed = 0; // letters of the block as it prints, so far
+        int checked = 0;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QChar c : it.fragment().text()) {
+                if (c == QChar(0x200B) || c == QChar::LineSeparator)
+                    continue;
+                const qsizetype at = printed++ - start;
+                if (at < 0 || at >= address.size())
+                    continue;
+                ++checked;
+                const QString letter = QStringLiteral("letter %1").arg(at);
+                QVERIFY2(format.isAnchor() && format.anchorHref() == href, qPrintable(letter));
+                if (at < 4) {
+                    QVERIFY2(format.foreground().color() == QColor(0, 0, 0xff), qPrintable(letter));
+                    QVERIFY2(format.fontWeight() >= QFont::Bold, qPrintable(letter));
+                } else {
+                    QVERIFY2(format.foreground().color() == QColor(0xc0, 0, 0), qPrintable(letter));
+                    QVERIFY2(format.fontItalic(), qPrintable(letter));
+                    QCOMPARE(format.fontPointSize(), 14.0);
+                }
+            }
+        }
+        QCOMPARE(checked, address.size());
     }
 }
 
