@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <climits>
 
 namespace brevoria {
 
@@ -262,33 +261,6 @@ LineFilter::~LineFilter() = default;
 
 QPaintEngine* LineFilter::paintEngine() const {
     return m_engine.get();
-}
-
-int LineFilter::metric(PaintDeviceMetric metric) const {
-    // Points, as the documents are laid out.
-    constexpr int side = 1 << 20;
-    switch (metric) {
-    case PdmWidth:
-    case PdmHeight:
-        return side;
-    case PdmWidthMM:
-    case PdmHeightMM:
-        return int(side * 25.4 / 72);
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 72;
-    case PdmDepth:
-        return 32;
-    case PdmNumColors:
-        return INT_MAX;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-    }
-    return QPaintDevice::metric(metric);
 }
 
 } // namespace brevoria

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/PointDevice.h"
 #include "printing/Pagination.h"
 
-#include <QPaintDevice>
 #include <memory>
 
 class QPainter;
@@ -21,16 +21,13 @@ namespace brevoria {
 // Paint on it in document coordinates; the target draws from its own state
 // as it is when painting begins, shifted by toTarget, and gets that state
 // back when painting ends.
-class LineFilter : public QPaintDevice {
+class LineFilter : public PointDevice {
 public:
     LineFilter(QPainter& target, const QTransform& toTarget, const Pagination& pagination,
                const Pagination::Page& page);
     ~LineFilter() override;
 
     QPaintEngine* paintEngine() const override;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override;
 
 private:
     class Engine;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/PointDevice.h"
+
 #include <QFont>
 #include <QList>
-#include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -12,7 +13,7 @@ namespace brevoria::test {
 
 // A paint device that draws nothing and keeps what was painted on it, in
 // order: the area each operation may touch and, for text, what it says.
-class PaintRecorder : public QPaintDevice {
+class PaintRecorder : public PointDevice {
 public:
     struct Operation {
         // What it covers in device coordinates: its geometry grown by half
@@ -33,9 +34,6 @@ public:
     // What a text item's glyphs cover on the device (their outlines' box),
     // or its bounds for any other operation.
     QRectF ink(const Operation& operation) const;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override;
 
 private:
     class Engine;
