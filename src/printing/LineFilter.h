@@ -12,11 +12,12 @@ namespace brevoria {
 
 // A paint device that passes a drawing of the document on to another
 // painter, less every text line that belongs to another page: a line's
-// glyphs, its pictures, its text backgrounds and its underlines go with it.
+// glyphs, its pictures, its text backgrounds, its underlines and a list
+// item's number or bullet before it go with it.
 // Clipped away, a line would still reach a PDF file as text and could still
 // take ink from a neighbour that overlaps it; left out, it does neither.
 // What belongs to no line (table borders, cell backgrounds, rules of lines
-// of their own, a list's bullets) is passed on as it is.
+// of their own) is passed on as it is.
 //
 // Paint on it in document coordinates; the target draws from its own state
 // as it is when painting begins, shifted by toTarget, and gets that state

@@ -25,7 +25,7 @@ Pagination::Leaf leaf(const QRectF& r, double ascent) {
     const int top = int(std::floor(r.top()));
     return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
             QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top), r,
-            r.top() + ascent};
+            r.top() + ascent, r};
 }
 
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
@@ -60,8 +60,8 @@ void Pagination::Lines::sort() {
 
 void Pagination::Lines::around(double y, QList<Leaf>& out) const {
     const int below = int(std::floor(y)) + 1;
-    auto it = std::lower_bound(rects.cbegin(), rects.cend(), Leaf{{}, QRect(0, below, 0, 0), {}, 0},
-                               byTop);
+    auto it = std::lower_bound(rects.cbegin(), rects.cend(),
+                               Leaf{{}, QRect(0, below, 0, 0), {}, 0, {}}, byTop);
     while (it != rects.cbegin()) {
         --it;
         const QRect& r = it->cover;
@@ -99,11 +99,20 @@ void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     // table is relative to its cell; the block's bounding rectangle is not.
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < lines->lineCount(); ++i) {
-        const QTextLine line = lines->lineAt(i);
-        const Leaf found = leaf(line.rect().translated(origin), line.ascent());
+        const Leaf found = lineAt(block, lines->lineAt(i), origin);
         if (found.cover.height() > 0)
             out.append(found);
     }
+}
+
+Pagination::Leaf Pagination::lineAt(const QTextBlock& block, const QTextLine& line,
+                                    const QPointF& origin) {
+    Leaf found = leaf(line.rect().translated(origin), line.ascent());
+    // The layout draws a list item's number or bullet before the item's
+    // first line, in the indent between the block's left edge and the line.
+    if (line.lineNumber() == 0 && block.textList() && block.textDirection() == Qt::LeftToRight)
+        found.drawing.setLeft(std::min(found.drawing.left(), origin.x()));
+    return found;
 }
 
 bool Pagination::spansRows(const Table& table, int row) const {
@@ -224,7 +233,7 @@ std::optional<Pagination::Leaf> Pagination::getLeafViewAtPoint(const QPoint& poi
 Pagination::Leaf Pagination::getAllocation(const QTextBlock& block, const QTextLine& line) {
     const QPointF blockOrigin =
         block.document()->documentLayout()->blockBoundingRect(block).topLeft();
-    return leaf(line.rect().translated(blockOrigin), line.ascent());
+    return lineAt(block, line, blockOrigin);
 }
 
 int Pagination::getEndPageY(int start) const {
@@ -301,7 +310,7 @@ std::optional<Pagination::Leaf> Pagination::lineOfText(const QPointF& origin, do
     std::optional<Leaf> best;
     double bestDistance = 0;
     for (const Leaf& line : linesAround(origin.y())) {
-        const QRectF& r = line.exact;
+        const QRectF& r = line.drawing;
         if (origin.y() < r.top() - kExact || origin.y() > r.bottom() + kExact)
             continue;
         const double beside =
@@ -321,7 +330,7 @@ std::optional<Pagination::Leaf> Pagination::lineOfText(const QPointF& origin, do
 std::optional<Pagination::Leaf> Pagination::lineHolding(const QRectF& area) const {
     std::optional<Leaf> best;
     for (const Leaf& line : linesAround(area.top())) {
-        const QRectF r = line.exact.adjusted(-kExact, -kExact, kExact, kExact);
+        const QRectF r = line.drawing.adjusted(-kExact, -kExact, kExact, kExact);
         // An area of no height or width (a rule) counts too.
         const bool holds = area.left() >= r.left() && area.right() <= r.right() &&
                            area.top() >= r.top() && area.bottom() <= r.bottom();

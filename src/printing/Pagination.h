@@ -38,12 +38,15 @@ public:
     // coordinates: its rectangle truncated once to whole points; the whole
     // points that cover it, which the page ends use, since a page edge at a
     // whole point runs through the one exactly when it runs through the
-    // other; its exact rectangle; and the y of its baseline.
+    // other; its exact rectangle; and the y of its baseline. Its drawing may
+    // reach beyond its rectangle: a list item's number or bullet stands
+    // left of its first line, in the item's indent.
     struct Leaf {
         QRect rect;
         QRect cover;
         QRectF exact;
         double baseline = 0;
+        QRectF drawing;
         bool operator==(const Leaf& other) const { return rect == other.rect; }
     };
 
@@ -86,10 +89,9 @@ public:
     // Whether the page draws the line: it is the page's own and fits on it.
     bool draws(const Page& page, const Leaf& line) const;
     // The line a text item belongs to, from its baseline origin and width
-    // in document coordinates; none for text outside every line (a list's
-    // bullet or number).
+    // in document coordinates; none for text outside every line.
     std::optional<Leaf> lineOfText(const QPointF& origin, double width) const;
-    // The line whose exact rectangle holds the area (an inline picture, a
+    // The line whose drawing holds the area (an inline picture, a
     // text background, a one-line block's background or rule); none for an
     // area no line holds.
     std::optional<Leaf> lineHolding(const QRectF& area) const;
@@ -115,6 +117,9 @@ private:
     void gather(const QTextFrame* frame);
     // The block's lines as getAllocation gives them.
     void appendLines(const QTextBlock& block, QList<Leaf>& out) const;
+    // A line of the block whose layout stands at origin, in document
+    // coordinates.
+    static Leaf lineAt(const QTextBlock& block, const QTextLine& line, const QPointF& origin);
     bool spansRows(const Table& table, int row) const;
     void gatherAll(Table& table) const;
     std::optional<double> rowTop(Table& table, int row) const;

@@ -241,6 +241,8 @@ private slots:
     void noPrintableHeightGivesOnePage();
     void printedLinesOnceAndWhole_data();
     void printedLinesOnceAndWhole();
+    void listNumbersWithTheirItems_data();
+    void listNumbersWithTheirItems();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
@@ -593,6 +595,49 @@ void tst_pagination::printedLinesOnceAndWhole() {
         for (const char* label : {"SUB TOTAL:", "Tax (25%):", "TOTAL TAX:", "TOTAL:"})
             QVERIFY2(labelsAtAPageEnd.contains(QLatin1String(label)), label);
     }
+}
+
+void tst_pagination::listNumbersWithTheirItems_data() {
+    QTest::addColumn<QString>("html");
+    QString list = QStringLiteral("<ol>");
+    for (int i = 1; i <= 40; ++i)
+        list += QStringLiteral("<li>item%1</li>").arg(i);
+    list += QStringLiteral("</ol>");
+    QTest::newRow("list") << paragraphs(2) + list;
+    QTest::newRow("list in a table cell") << paragraphs(2) +
+                                                 QStringLiteral("<table border=\"1\"><tr><td>") +
+                                                 list + QStringLiteral("</td></tr></table>");
+}
+
+// A list item's number stands before its first line: it is printed on the
+// page that prints that line, and on no other.
+void tst_pagination::listNumbersWithTheirItems() {
+    QFETCH(QString, html);
+    Printer p(html, 200);
+    QVERIFY(p.printer.getNumberOfPages() >= 3);
+    static const QRegularExpression item(QStringLiteral("^item(\\d+)$"));
+    static const QRegularExpression number(QStringLiteral("^(\\d+)\\.$"));
+    QList<int> allNumbers;
+    for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
+        QList<int> items;
+        QList<int> numbers;
+        for (const test::PaintRecorder::Operation& text : drawnText(p.printer, i)) {
+            for (const QString& word : words(text.text)) {
+                if (const QRegularExpressionMatch m = item.match(word); m.hasMatch())
+                    items << m.captured(1).toInt();
+                if (const QRegularExpressionMatch m = number.match(word); m.hasMatch())
+                    numbers << m.captured(1).toInt();
+            }
+        }
+        std::sort(items.begin(), items.end());
+        std::sort(numbers.begin(), numbers.end());
+        QCOMPARE(numbers, items);
+        allNumbers += numbers;
+    }
+    QList<int> expected;
+    for (int i = 1; i <= 40; ++i)
+        expected << i;
+    QCOMPARE(allNumbers, expected);
 }
 
 void tst_pagination::captionsAndLabels() {
