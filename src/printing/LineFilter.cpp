@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <vector>
 
 namespace brevoria {
 
@@ -212,20 +213,15 @@ private:
     }
 
     void updateClip(const QPaintEngineState& s, DirtyFlags flags) {
-        // The target's own clip stays under every clip of the source.
-        const auto reset = [this] {
-            m_target.setWorldTransform(m_baseTransform);
-            if (m_hasBaseClip)
-                m_target.setClipPath(m_baseClip, Qt::ReplaceClip);
-            else
-                m_target.setClipping(false);
-        };
-        if ((flags & DirtyClipEnabled) && !s.isClipEnabled()) {
-            reset();
-        } else if (flags & (DirtyClipPath | DirtyClipRegion)) {
+        // The painter hands over a clip when it is set, each with the
+        // transform of its moment; switched off, the clips stay, to come
+        // back as they were when clipping is switched on again.
+        if (flags & DirtyClipEnabled)
+            m_clipEnabled = s.isClipEnabled();
+        if (flags & (DirtyClipPath | DirtyClipRegion)) {
             const Qt::ClipOperation operation = s.clipOperation();
             if (operation != Qt::IntersectClip)
-                reset();
+                m_clips.clear();
             if (operation != Qt::NoClip) {
                 QPainterPath path;
                 if (flags & DirtyClipPath) {
@@ -233,12 +229,28 @@ private:
                 } else {
                     path.addRegion(s.clipRegion());
                 }
-                m_target.setWorldTransform(s.transform() * m_toTarget);
-                m_target.setClipPath(path, Qt::IntersectClip);
+                m_clips.push_back({path, s.transform()});
+            }
+        }
+        // The target's own clip stays under every clip of the source.
+        m_target.setWorldTransform(m_baseTransform);
+        if (m_hasBaseClip)
+            m_target.setClipPath(m_baseClip, Qt::ReplaceClip);
+        else
+            m_target.setClipping(false);
+        if (m_clipEnabled) {
+            for (const Clip& clip : m_clips) {
+                m_target.setWorldTransform(clip.transform * m_toTarget);
+                m_target.setClipPath(clip.path, Qt::IntersectClip);
             }
         }
         m_dirty |= DirtyTransform;
     }
+
+    struct Clip {
+        QPainterPath path;
+        QTransform transform;
+    };
 
     QPainter& m_target;
     QTransform m_toTarget;
@@ -247,6 +259,9 @@ private:
     QTransform m_baseTransform;
     QPainterPath m_baseClip;
     bool m_hasBaseClip = false;
+    // The source's clips since its last replaced one, in order.
+    std::vector<Clip> m_clips;
+    bool m_clipEnabled = false;
     DirtyFlags m_dirty;
     // The line of the last text item, and the area of its decorated items.
     QRectF m_line;
