@@ -28,6 +28,16 @@ Pagination::Leaf leaf(const QRectF& r, double ascent) {
             r.top() + ascent, r};
 }
 
+// Qt lays the empty block that follows a table out at the table's bottom
+// right corner, a line high, where it takes no room and draws nothing; as a
+// line it would end a page inside the table's last row.
+bool followsTable(const QTextDocument& document, const QTextBlock& block) {
+    if (block.length() != 1 || block.position() == 0)
+        return false;
+    const QTextFrame* frame = document.frameAt(block.position() - 1);
+    return qobject_cast<const QTextTable*>(frame) && frame->lastPosition() == block.position() - 1;
+}
+
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
     return a.cover.y() < b.cover.y();
 }
@@ -93,7 +103,7 @@ void Pagination::gather(const QTextFrame* frame) {
 
 void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     const QTextLayout* lines = block.layout();
-    if (!lines || !block.isVisible())
+    if (!lines || !block.isVisible() || followsTable(*m_document, block))
         return;
     // The line's own rectangle is relative to its block, which inside a
     // table is relative to its cell; the block's bounding rectangle is not.

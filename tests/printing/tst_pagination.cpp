@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -55,12 +57,21 @@ QRectF lineRect(const QTextDocument& document, const QTextBlock& block, int line
     return block.layout()->lineAt(line).rect().translated(origin);
 }
 
+// Whether the block is the empty one after a table, which Qt tucks into the
+// table's bottom right corner, where it takes no room.
+bool tuckedAfterTable(const QTextBlock& block) {
+    if (block.length() != 1 || !block.previous().isValid())
+        return false;
+    const QTextTable* table = QTextCursor(block.previous()).currentTable();
+    return table && table->lastPosition() + 1 == block.position();
+}
+
 // Every text line's exact rectangle in document coordinates; with withText,
 // only the lines that hold some text.
 QList<QRectF> exactLineRects(const QTextDocument& document, bool withText = false) {
     QList<QRectF> rects;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (int i = 0; i < block.layout()->lineCount(); ++i)
+        for (int i = 0; i < block.layout()->lineCount() && !tuckedAfterTable(block); ++i)
             if (!withText || block.layout()->lineAt(i).textLength() > 0)
                 rects << lineRect(document, block, i);
     return rects;
@@ -236,6 +247,8 @@ private slots:
     void slightlyTallerBreaksAtTheCrossingLine();
     void pictureTallerThanThePage();
     void shortCellBesideTallOneOnceWithIt();
+    void noPageEndInsideATableForItsTrailingBlock_data();
+    void noPageEndInsideATableForItsTrailingBlock();
     void pageEndsFollowTheLines_data();
     void pageEndsFollowTheLines();
     void everyLineWholeOnExactlyOnePage_data();
@@ -352,6 +365,38 @@ void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     const QRect area = shortLine.toAlignedRect();
     QCOMPARE(inked(p.page(0), onSheet(area, 0)), 0);
     QVERIFY(inked(p.page(1), onSheet(area, int(tall.y()))) > 0);
+}
+
+void tst_pagination::noPageEndInsideATableForItsTrailingBlock_data() {
+    QTest::addColumn<QString>("width");
+    QTest::newRow("full width") << QStringLiteral("100%");
+    QTest::newRow("right-aligned box") << QStringLiteral("40%\" align=\"right");
+}
+
+// Qt lays the empty block that follows a table out at the table's bottom
+// right corner, a line high, where it takes no room and draws nothing. A
+// page whose bottom edge runs through the table's bottom padding ends
+// there, not at that block's top inside the table's last row, which would
+// print a strip of the table again at the top of the next page.
+void tst_pagination::noPageEndInsideATableForItsTrailingBlock() {
+    QFETCH(QString, width);
+    const QString html = paragraphs(2) +
+                         QStringLiteral("<table width=\"%1\" style=\"background-color:#c0c0c0\">"
+                                        "<tr><td style=\"padding:8px\">Total</td></tr></table>")
+                             .arg(width) +
+                         paragraphs(3);
+    const auto document = laidOut(html);
+    QRectF total;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text() == QLatin1String("Total"))
+            total = lineRect(*document, block, 0);
+    QVERIFY(total.isValid());
+    // Two points below the text, in the cell's bottom padding.
+    const int h = int(std::ceil(total.bottom())) + 2;
+    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
+    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(pages[1].startY, h);
 }
 
 void tst_pagination::pageEndsFollowTheLines_data() {
