@@ -176,9 +176,10 @@ const QList<Pagination::Leaf>* Pagination::rowLines(Table& table, int row) const
 void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
     if (!table.all) {
         // A row's lines lie round its own top and the next row's, and the top
-        // of its first cell's text lies in between too; a line pulled up by a
-        // negative margin may reach a little above its row. So y lies in the
-        // last row whose first cell begins above it, or one round it.
+        // of its first cell's text lies in between too; a cell's text aligned
+        // to its middle or bottom begins below the row's other lines. So y
+        // lies in the last row whose first cell begins above it, or one round
+        // it.
         int lo = 0;
         int hi = table.table->rows();
         bool regular = true;

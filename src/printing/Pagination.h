@@ -25,8 +25,8 @@ namespace brevoria {
 // nothing here changes it.
 //
 // Page ends come from every line near the page's bottom edge, not from hit
-// tests across the page: where lines overlap (headings pulled up by negative
-// margins over the empty line before them), a hit test answers for one of
+// tests across the page: where lines overlap (the empty line Qt keeps
+// round a table lies over the table's edge), a hit test answers for one of
 // them only, and a line it never answers for would be cut at the page edge.
 // The lines outside tables are gathered once; a table's rows only where a
 // page edge or a drawing needs them, since Qt takes tens of microseconds to
