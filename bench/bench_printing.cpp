@@ -258,8 +258,7 @@ void BM_PrintPages(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pages.pdf")));
+        pdfOnLetter(printer, dir);
         benchmark::DoNotOptimize(preview.print(printer));
     }
     state.counters["pages"] = preview.getNumberOfPages();
