@@ -4,6 +4,7 @@
 #include "controls/BlankTitle.h"
 #include "controls/UiFont.h"
 #include "controls/WindowPlacement.h"
+#include "dialogs/PopupEscape.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -44,6 +45,8 @@ void DialogBase::setEscapeHandler(std::function<void()> handler) {
             if (escapeHandler)
                 escapeHandler();
         });
+        // Escape in an open list or menu of this dialog closes only that.
+        new PopupEscape(this);
     }
     escapeHandler = std::move(handler);
 }

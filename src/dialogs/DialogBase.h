@@ -32,7 +32,8 @@ protected:
     // The program's window icon, drawing.png.
     void applyWindowIcon();
     // Escape runs handler (for example close, or first cancel a line being
-    // edited). Without a handler Escape does nothing at all.
+    // edited); while a list or menu of the dialog is open, Escape closes only
+    // that. Without a handler Escape does nothing at all.
     void setEscapeHandler(std::function<void()> handler);
     // Enter and Return never press a button of this dialog.
     void clearDefaultButtons();

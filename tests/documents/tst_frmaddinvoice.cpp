@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MessageBoxAnswer.h"
 #include "ModalScript.h"
+#include "Popups.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/func.h"
@@ -140,6 +141,20 @@ struct Editor {
             QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), text);
     }
+    // What the user has typed and chosen: header, line editor, its mode and
+    // every grid row.
+    QStringList document() const {
+        QStringList texts;
+        for (const char* name :
+             {"tbNo", "tbDate", "tbDate2", "cbCustomer", "cbPMethod", "cbSignature", "tbNoS",
+              "tbProductCode", "cbProducts", "lblID", "tbQuant", "tbNetPrice", "tbDiscP", "lblTax",
+              "lblSubTotal", "btnAddS", "lblSumTotal"})
+            texts << text(name);
+        texts << dialog->lineMode() << QString::number(grid()->isEnabled());
+        for (int row = 0; row < rows(); ++row)
+            texts << cells(row).join(QLatin1Char('|'));
+        return texts;
+    }
     // Cells 1 to 12 of a grid row.
     QStringList cells(int row) const {
         QStringList texts;
@@ -224,6 +239,8 @@ private slots:
     void overflowingLineRefused();
     void threeLineTaxTotal();
     void editUpdateAndEscape();
+    void escapeInAnOpenList_data();
+    void escapeInAnOpenList();
     void deleteAndRenumber_data();
     void deleteAndRenumber();
     void deleteStoredLine();
@@ -997,6 +1014,93 @@ void tst_frmaddinvoice::editUpdateAndEscape() {
     QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
     QVERIFY(frmAddInvoice::bOK);
     QCOMPARE(e.rows(), 3);
+}
+
+void tst_frmaddinvoice::escapeInAnOpenList_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("lineInEdit");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("opener"); // the mouse, F4 or Alt+Down
+    const std::pair<const char*, const char*> lists[] = {{"cbCustomer", "customer"},
+                                                         {"cbPMethod", "payment method"},
+                                                         {"cbSignature", "signature"},
+                                                         {"cbProducts", "product"}};
+    for (const QString mode : {"INSERT", "UPDATE"})
+        for (const bool edit : {false, true})
+            for (const auto& [list, name] : lists) {
+                // A new document's lists are opened with the mouse, a stored
+                // one's with the keyboard.
+                const QString opener = mode == "INSERT" ? "mouse" : edit ? "Alt+Down" : "F4";
+                QTest::newRow(qPrintable(QStringLiteral("%1%2, %3 list by %4")
+                                             .arg(mode == "INSERT" ? "new" : "stored",
+                                                  edit ? ", line in edit" : "", name, opener)))
+                    << mode << edit << list << opener;
+            }
+}
+
+// Escape in an open list closes the list and nothing else; the next Escape
+// then cancels the line edit or closes the editor, as without a list.
+void tst_frmaddinvoice::escapeInAnOpenList() {
+    QFETCH(QString, mode);
+    QFETCH(bool, lineInEdit);
+    QFETCH(QString, list);
+    QFETCH(QString, opener);
+    Editor e;
+    if (mode == "UPDATE")
+        e.open(mode, 1, e.storeDocument(1, "7", {{"1", "2", "1"}}));
+    else
+        e.open(mode);
+    e.addLine("P-2", "8");
+    e.pickWithKeyboard("cbCustomer", "Baltic");
+    const QStringList firstLine = e.cells(0);
+    if (lineInEdit) {
+        e.doubleClick(0);
+        e.type("tbQuant", "5");
+    } else {
+        e.lookUp("P-1");
+        e.type("tbQuant", "3");
+    }
+    frmAddInvoice::bOK = true;
+    const QString stored = snapshot(e.db);
+
+    auto* combo = e.w<QComboBox>(qPrintable(list));
+    if (opener == "mouse") {
+        QTest::mouseClick(combo, Qt::LeftButton);
+    } else {
+        combo->setFocus(Qt::TabFocusReason);
+        if (opener == "F4")
+            QTest::keyClick(combo, Qt::Key_F4);
+        else
+            QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    }
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), combo->view()->window());
+    const QStringList typed = e.document();
+    QVERIFY(typed.contains(lineInEdit ? "UPDATE ITEM" : "ADD ITEM"));
+
+    QTest::keyClick(test::popupKeyTarget(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(e.dialog->isVisible());
+    QCOMPARE(e.document(), typed);
+    QCOMPARE(e.focus(), combo);
+    QCOMPARE(snapshot(e.db), stored);
+
+    QTest::keyClick(e.focus(), Qt::Key_Escape);
+    if (lineInEdit) {
+        QVERIFY(e.dialog->isVisible());
+        QCOMPARE(e.dialog->lineMode(), QStringLiteral("add"));
+        QVERIFY(e.grid()->isEnabled());
+        QCOMPARE(e.text("cbProducts"), QStringLiteral("choose..."));
+        QCOMPARE(e.focus(), e.w("tbNoS"));
+        QCOMPARE(e.cells(0), firstLine);
+        QCOMPARE(e.text("cbCustomer"), QStringLiteral("Baltic"));
+        QTest::keyClick(e.focus(), Qt::Key_Escape);
+    }
+    QVERIFY(!e.dialog->isVisible());
+    QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(snapshot(e.db), stored);
 }
 
 void tst_frmaddinvoice::deleteAndRenumber_data() {
