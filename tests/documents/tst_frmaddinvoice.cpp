@@ -772,6 +772,9 @@ void tst_frmaddinvoice::leavingTheCodeField_data() {
     QTest::newRow("a half code kept while in another window, then left with Tab")
         << "add away" << QStringList{"", "choose...", "1", "0.16"} << "cbProducts"
         << "Product cannot be empty?" << 1 << QStringList();
+    QTest::newRow("a half code kept while its context menu is open, then left with Tab")
+        << "add menu" << QStringList{"", "choose...", "1", "0.16"} << "cbProducts"
+        << "Product cannot be empty?" << 1 << QStringList();
 }
 
 // A code typed without Enter is looked up as the user leaves the field, and
@@ -812,7 +815,7 @@ void tst_frmaddinvoice::leavingTheCodeField() {
     } else if (road == "add inactive") {
         e.type("tbProductCode", "P-3");
         tab(Qt::Key_Tab);
-    } else if (road == "add away") {
+    } else if (road == "add away" || road == "add menu") {
         e.lookUp("P-2");
         e.type("tbProductCode", "P-");
         const auto editor = [&] {
@@ -824,15 +827,24 @@ void tst_frmaddinvoice::leavingTheCodeField() {
         };
         const QStringList typed = editor();
         QCOMPARE(typed.mid(0, 3), (QStringList{"P-", "Desk", "2"}));
-        // The user switches to another program with the code half typed.
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        QVERIFY(!e.w("tbProductCode")->hasFocus());
-        QCOMPARE(editor(), typed);
-        e.dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        if (road == "add away") {
+            // The user switches to another program with the code half typed.
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!e.w("tbProductCode")->hasFocus());
+            QCOMPARE(editor(), typed);
+            e.dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        } else {
+            // The user right-clicks the field, then closes its menu with Escape.
+            QVERIFY(test::openContextMenu(e.w("tbProductCode")));
+            QCOMPARE(editor(), typed);
+            QTest::keyClick(test::popupKeyTarget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(e.dialog->isVisible());
+        }
         QCOMPARE(e.focus(), e.w("tbProductCode"));
         QCOMPARE(editor(), typed);
         tab(Qt::Key_Tab);
