@@ -1,9 +1,13 @@
 #include "printing/LongWords.h"
 
+#include "printing/TableRoom.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -18,12 +22,15 @@
 
 namespace brevoria {
 
+Q_LOGGING_CATEGORY(lcLongWords, "LongWords")
+
 namespace {
 // A break opportunity that prints nothing.
 constexpr QChar kBreak(0x200B);
 constexpr qreal kSlack = 0.5;
-// Each round lays the whole document out again; one is the usual need.
-constexpr int kRounds = 3;
+// Each round lays the whole document out again; one is the usual need, a
+// second where a table came out a hair too wide.
+constexpr int kRounds = 8;
 
 // A stretch of a block's text between two break opportunities, trailing
 // blanks left out, as wide as it was laid out.
@@ -44,18 +51,6 @@ struct Edit {
     // A line separator breaks a line kept whole; elsewhere a break
     // opportunity is enough.
     QChar mark = kBreak;
-};
-
-// What a table column holds: the blocks that may break, the widest stretch
-// of theirs with no break opportunity, the blocks kept on one line on
-// purpose and the widest line among them.
-struct Column {
-    QList<QTextBlock> blocks;
-    qreal widest = 0;
-    QList<QTextBlock> wholeBlocks;
-    qreal floor = 0;
-    qreal least(qreal cap) const { return std::max(floor, std::min(widest, cap)); }
-    qreal most() const { return std::max(floor, widest); }
 };
 
 // Widths of stretches of one line of a block, as the line is laid out.
@@ -122,6 +117,14 @@ public:
                 right = further;
                 ++end;
             }
+            // Letters the font joins into one glyph (fi, fl) take no break
+            // between them: the piece ends before them, or after them where
+            // they begin it.
+            while (end > start + 1 && end + 1 < bounds.size() && joined(bounds[end]))
+                --end;
+            while (end + 1 < bounds.size() && joined(bounds[end]))
+                ++end;
+            right = x(bounds[end]);
             if (end + 1 < bounds.size())
                 breaks.append(bounds[end]);
             start = end;
@@ -131,6 +134,20 @@ public:
     }
 
 private:
+    // Whether the letters on both sides of a position print as one glyph.
+    bool joined(int at) const {
+        const int i = at - m_start;
+        const QList<QGlyphRun> before = m_line.glyphRuns(i - 1, 1);
+        const QList<QGlyphRun> after = m_line.glyphRuns(i, 1);
+        if (before.isEmpty() || after.isEmpty() || before.constLast().glyphIndexes().isEmpty() ||
+            after.constFirst().glyphIndexes().isEmpty())
+            return false;
+        return before.constLast().glyphIndexes().constLast() ==
+                   after.constFirst().glyphIndexes().constFirst() &&
+               before.constLast().positions().constLast() ==
+                   after.constFirst().positions().constFirst();
+    }
+
     // The width of the letter at [from, to) on its own, in its run's font;
     // each letter of a run is shaped once.
     qreal letter(int from, int to) {
@@ -311,193 +328,95 @@ Edit breakWholeLine(const QTextBlock& block, const QTextLine& line, qreal limit)
     return edit;
 }
 
-// The table, or other frame, that holds the block directly in the root
-// frame; the root frame itself for a block outside them.
-QTextFrame* outermostFrame(const QTextDocument& document, const QTextBlock& block) {
-    QTextFrame* root = document.rootFrame();
-    QTextFrame* frame = QTextCursor(block).currentFrame();
-    while (frame && frame != root && frame->parentFrame() != root)
-        frame = frame->parentFrame();
-    return frame ? frame : root;
+// The changes that keep a block's lines within the right edge.
+void breakBlock(const QTextBlock& block, qreal right, bool inTable, bool whole,
+                QList<Edit>& found) {
+    const QTextLayout* lines = block.layout();
+    if (!lines || lines->lineCount() == 0)
+        return;
+    if (block.blockFormat().nonBreakableLines()) {
+        if (!whole)
+            return;
+        for (int i = lines->lineCount() - 1; i >= 0; --i) {
+            const QTextLine line = lines->lineAt(i);
+            if (line.x() + line.naturalTextWidth() > right + kSlack)
+                found.append(breakWholeLine(block, line, right - line.x()));
+        }
+        return;
+    }
+    if (lines->minimumWidth() + TableRoom::lineStart(*lines) <= right + kSlack)
+        return;
+    for (const Piece& piece : piecesOf(block)) {
+        const QTextLine line = lines->lineForTextPosition(piece.from - block.position());
+        // A line's x is where its room begins: the block's margin and indents.
+        const qreal room = right - line.x();
+        if (piece.width > room + kSlack)
+            found.append(breakStretch(block, line, piece, room, inTable));
+    }
 }
 
-// Where the lines of the root frame start, the document's margin: Qt scales
-// it from the screen's dots to the layout's, so it is read off the layout.
-qreal rootInset(const QTextDocument& document) {
-    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
-        if (const QTextBlock block = it.currentBlock(); block.isValid() && block.layout())
-            return block.layout()->position().x();
-    return document.documentMargin();
+// The changes that keep a table within its room, and the tables inside it
+// within their cells.
+void breakTable(const TableRoom& room, qreal width, QList<Edit>& found) {
+    const TableRoom::Caps caps = room.caps(width);
+    for (const TableRoom::Cell& cell : room.cells()) {
+        const qreal cap = room.capOf(cell.span, caps);
+        for (const QTextBlock& block : cell.blocks)
+            breakBlock(block, cap - TableRoom::rightOf(block), true, caps.whole, found);
+    }
+    for (const TableRoom::Nested& nested : room.nested()) {
+        const qreal cap = room.capOf(nested.span, caps);
+        if (nested.table->least() > cap + kSlack)
+            breakTable(*nested.table, cap, found);
+    }
 }
 
-// The largest width cap at which the columns' widths, as need adds them up,
-// come to no more than the room; 0 where even none fits.
-template <typename Need> qreal largestCap(const QList<Column>& columns, qreal room, Need need) {
-    qreal low = 0;
-    qreal high = 0;
-    for (const Column& column : columns)
-        high = std::max(high, column.most());
-    for (int i = 0; i < 30 && high - low > 0.25; ++i) {
-        const qreal middle = (low + high) / 2;
-        if (need(middle) <= room)
-            low = middle;
-        else
-            high = middle;
+// The changes that keep what a frame holds on the page: a line outside
+// tables within the page's width (Qt widens a line to a word longer than
+// it), a table within it too. A table still too wide after its stretches
+// were broken to fit (Qt's rounding, or a measure a hair short) is given
+// less room, until something more breaks; not one whose width no break
+// changes (widths in points, or pictures and padding as wide as the page),
+// whose text would only break needlessly.
+void breakFrame(const QTextDocument& document, QTextFrame* frame, qreal inner,
+                QHash<const QTextTable*, qreal>& narrower, QList<Edit>& found) {
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        QTextFrame* child = it.currentFrame();
+        if (!child) {
+            const QTextBlock block = it.currentBlock();
+            breakBlock(block, inner - TableRoom::rightOf(block), false, true, found);
+            continue;
+        }
+        auto* table = qobject_cast<QTextTable*>(child);
+        if (!table) {
+            breakFrame(document, child, inner, narrower, found);
+            continue;
+        }
+        const qreal width = document.documentLayout()->frameBoundingRect(table).width();
+        if (width <= inner + kSlack)
+            continue;
+        const TableRoom room(document, table);
+        const qsizetype before = found.size();
+        breakTable(room, inner - narrower.value(table), found);
+        const qreal over = std::max<qreal>(1, width - inner);
+        while (found.size() == before && !room.sizedInPoints() &&
+               inner - narrower.value(table) - over > room.fixed()) {
+            narrower[table] += over;
+            breakTable(room, inner - narrower.value(table), found);
+        }
     }
-    return low;
-}
-
-// How wide a stretch of a table that runs past the page may be: the widest
-// at which its columns fit. 0 for a table that stays on the page; whole is
-// set where lines kept whole have to break too.
-qreal capFor(const QAbstractTextDocumentLayout& layout, QTextTable* table,
-             const QList<Column>& columns, qreal inner, bool& whole) {
-    const qreal width = layout.frameBoundingRect(table).width();
-    if (width <= inner + kSlack)
-        return 0;
-    const qreal n = qreal(columns.size());
-    // Running past the page, each column is as wide as its widest stretch,
-    // and its padding and borders; these last are shared out evenly.
-    qreal most = 0;
-    qreal floors = 0;
-    for (const Column& column : columns) {
-        most += column.most();
-        floors += column.floor;
-    }
-    const qreal overhead = (width - most) / n;
-    // Where each column would stand at its share of the table's width.
-    const QTextTableFormat format = table->format();
-    const qreal tableWidth = format.width().type() == QTextLength::PercentageLength
-                                 ? inner * format.width().rawValue() / 100
-                                 : inner;
-    const QList<QTextLength> constraints = format.columnWidthConstraints();
-    const auto share = [&](qsizetype i) {
-        return i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength
-                   ? tableWidth * constraints[i].rawValue() / 100
-                   : 0;
-    };
-    // Qt rounds each column's width to a whole point: a point a column is
-    // kept in hand.
-    const auto cap = [&](auto least) {
-        const auto atLeast = [&](qreal c) {
-            qreal sum = 0;
-            for (const Column& column : columns)
-                sum += least(column, c) + overhead;
-            return sum;
-        };
-        const qreal widest = largestCap(columns, inner - n, atLeast);
-        // Where the columns fit in the table's own width, Qt gives each its
-        // share of that width, or its widest stretch where that is more;
-        // what that adds up to beyond the width it takes from the columns
-        // after, and the table then fills its width exactly: rounding the
-        // shares to whole points may run it a point past the page. So the
-        // stretches take only what the shares leave, where they leave any.
-        const auto shared = [&](qreal c) {
-            qreal sum = 0;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                sum += std::max(least(columns[i], c) + overhead, share(i));
-            return sum;
-        };
-        if (atLeast(widest) > tableWidth || shared(0) > tableWidth - n)
-            return widest;
-        return largestCap(columns, tableWidth - n, shared);
-    };
-    if (floors + n * overhead <= inner - n) {
-        whole = false;
-        return std::max<qreal>(1,
-                               cap([](const Column& column, qreal c) { return column.least(c); }));
-    }
-    // Lines kept whole give up their width only when breaking everything
-    // else would not do.
-    whole = true;
-    if (n * overhead > inner - n)
-        return inner; // past help: only what no page could hold breaks
-    return std::max<qreal>(
-        1, cap([](const Column& column, qreal c) { return std::min(column.most(), c); }));
 }
 
 // The changes that keep everything on the page, in document order.
-QList<Edit> editsFor(const QTextDocument& document, qreal width) {
-    const QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const qreal inset = rootInset(document);
-    // A line outside tables: Qt widens a line to a word longer than it, so
-    // its room is taken from the page.
-    const qreal inner = width - 2 * inset;
+QList<Edit> editsFor(const QTextDocument& document, qreal width,
+                     QHash<const QTextTable*, qreal>& narrower) {
     QList<Edit> found;
-    QHash<QTextTable*, QList<Column>> tables;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!lines || lines->lineCount() == 0)
-            continue;
-        const bool whole = block.blockFormat().nonBreakableLines();
-        auto* table = qobject_cast<QTextTable*>(outermostFrame(document, block));
-        if (!table) {
-            const qreal right = inner - block.blockFormat().rightMargin();
-            bool over = false;
-            for (int i = 0; i < lines->lineCount() && !over; ++i)
-                over = lines->lineAt(i).x() + lines->lineAt(i).naturalTextWidth() > right + kSlack;
-            if (!over)
-                continue;
-            if (whole) {
-                for (int i = lines->lineCount() - 1; i >= 0; --i) {
-                    const QTextLine line = lines->lineAt(i);
-                    if (line.x() + line.naturalTextWidth() > right + kSlack)
-                        found.append(breakWholeLine(block, line, right - line.x()));
-                }
-                continue;
-            }
-            for (const Piece& piece : piecesOf(block)) {
-                const QTextLine line = lines->lineForTextPosition(piece.from - block.position());
-                const qreal room = right - line.x();
-                if (piece.width > room + kSlack)
-                    found.append(breakStretch(block, line, piece, room, false));
-            }
-            continue;
-        }
-        QList<Column>& columns = tables[table];
-        columns.resize(table->columns());
-        const int index = table->cellAt(block.position()).column();
-        if (index < 0 || index >= columns.size())
-            continue;
-        Column& column = columns[index];
-        if (whole) {
-            for (int i = 0; i < lines->lineCount(); ++i)
-                column.floor = std::max(column.floor, lines->lineAt(i).naturalTextWidth());
-            column.wholeBlocks.append(block);
-        } else {
-            column.widest = std::max(column.widest, lines->minimumWidth());
-            column.blocks.append(block);
-        }
-    }
-    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
-        bool wholeBreak = false;
-        const qreal cap = capFor(*layout, it.key(), it.value(), inner, wholeBreak);
-        if (cap <= 0)
-            continue;
-        const QList<Column>& columns = it.value();
-        for (const Column& column : columns) {
-            for (const QTextBlock& block : column.blocks) {
-                if (block.layout()->minimumWidth() <= cap + kSlack)
-                    continue;
-                for (const Piece& piece : piecesOf(block))
-                    if (piece.width > cap + kSlack)
-                        found.append(breakStretch(
-                            block,
-                            block.layout()->lineForTextPosition(piece.from - block.position()),
-                            piece, cap, true));
-            }
-            if (!wholeBreak)
-                continue;
-            for (const QTextBlock& block : column.wholeBlocks) {
-                const QTextLayout* lines = block.layout();
-                for (int i = lines->lineCount() - 1; i >= 0; --i)
-                    if (lines->lineAt(i).naturalTextWidth() > cap + kSlack)
-                        found.append(breakWholeLine(block, lines->lineAt(i), cap));
-            }
-        }
-    }
+    breakFrame(document, document.rootFrame(), width - 2 * TableRoom::pageInset(document), narrower,
+               found);
     // A stretch measured a hair wider than it shapes may need nothing.
     found.removeIf([](const Edit& edit) { return edit.breaks.isEmpty() && edit.blanks.isEmpty(); });
+    for (Edit& edit : found)
+        std::sort(edit.breaks.begin(), edit.breaks.end());
     std::sort(found.begin(), found.end(),
               [](const Edit& a, const Edit& b) { return a.from < b.from; });
     return found;
@@ -534,14 +453,22 @@ void apply(QTextCursor& cursor, const Edit& edit) {
 }
 } // namespace
 
-void LongWords::layOut(QTextDocument& document, qreal width) {
+int LongWords::layOut(QTextDocument& document, qreal width) {
     document.setTextWidth(width);
-    for (int round = 0; round < kRounds && document.size().width() > width + kSlack; ++round) {
-        QList<Edit> edits = editsFor(document, width);
-        for (Edit& edit : edits)
-            std::sort(edit.breaks.begin(), edit.breaks.end());
-        if (edits.isEmpty())
+    QHash<const QTextTable*, qreal> narrower;
+    int round = 0;
+    for (; document.size().width() > width + kSlack; ++round) {
+        QList<Edit> edits;
+        if (round < kRounds)
+            edits = editsFor(document, width, narrower);
+        if (edits.isEmpty()) {
+            qCWarning(lcLongWords).noquote()
+                << QStringLiteral("The document stays %1 points wider than the page: nothing "
+                                  "more breaks after %2 rounds")
+                       .arg(document.size().width() - width, 0, 'f', 1)
+                       .arg(round);
             break;
+        }
         // With no page size the edits lay nothing out; the width lays the
         // whole document out once more.
         document.setPageSize(QSizeF(0, 0));
@@ -552,6 +479,7 @@ void LongWords::layOut(QTextDocument& document, qreal width) {
         cursor.endEditBlock();
         document.setTextWidth(width);
     }
+    return round;
 }
 
 } // namespace brevoria

@@ -13,14 +13,17 @@ namespace brevoria {
 // happens, just the stretches that cause it break, in the document only: a
 // run joined by no-break spaces at those spaces, inside a word only where
 // that word alone is too wide, in a table column into pieces as wide as the
-// column can be; a line kept whole on purpose (an amount of the totals)
+// column can be, taking its own share of the table first (a table inside a
+// cell shares out that cell); a line kept whole on purpose (an amount of the totals)
 // breaks only where nothing else makes the room, first after the number it
 // begins with. A document that fits is laid out exactly as Qt lays it out.
 class LongWords {
 public:
     LongWords() = delete;
 
-    static void layOut(QTextDocument& document, qreal width);
+    // Returns the rounds of breaks it took, each a layout of the whole
+    // document: 0 for a document that fits as Qt lays it out.
+    static int layOut(QTextDocument& document, qreal width);
 };
 
 } // namespace brevoria

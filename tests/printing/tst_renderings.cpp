@@ -135,6 +135,14 @@ QImage firstPageAtTwice(int documentId) {
     return firstPageAtTwice(HtmlView(Invoice3::html(documentId, 1)));
 }
 
+// A text of the copy as it prints: the marks that let it break left out,
+// a no-break space read as a blank.
+QString printedText(QString text) {
+    text.remove(QChar(0x200B));
+    text.remove(QChar::LineSeparator);
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 // A document as the preview lays it out: its copy at the printable width of
 // the current format's paper (30-point margins).
 struct LaidOut {
@@ -145,6 +153,20 @@ struct LaidOut {
         : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
     const QTextDocument& document() const { return *printer.document(); }
     qreal width() const { return printer.printableWidth(); }
+    // The texts the pages draw, each text item once, as it reads.
+    QStringList drawnTexts() {
+        QStringList texts;
+        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+            test::PaintRecorder recorder;
+            QPainter painter(&recorder);
+            printer.print(painter, i);
+            painter.end();
+            for (const test::PaintRecorder::Operation& drawn : recorder.operations())
+                if (!drawn.text.isEmpty())
+                    texts << printedText(drawn.text);
+        }
+        return texts;
+    }
     // What the pages draw past the printable width, whatever the pages'
     // clips would hide: text by its glyphs, any other drawing by its area,
     // the sheet's paper aside. One line for each.
@@ -173,14 +195,6 @@ struct LaidOut {
         return past;
     }
 };
-
-// A text of the copy as it prints: the marks that let it break left out,
-// a no-break space read as a blank.
-QString printedText(QString text) {
-    text.remove(QChar(0x200B));
-    text.remove(QChar::LineSeparator);
-    return text.replace(QChar::Nbsp, QLatin1Char(' '));
-}
 
 // One line of a block as it prints, without the blanks at its ends.
 QString printedLine(const QTextBlock& block, int index) {
@@ -291,6 +305,7 @@ private slots:
     void lineTableCellsStayOnOneLine();
     void longWordsStayOnThePage_data();
     void longWordsStayOnThePage();
+    void tableWiderThanAnyBreakIsLogged();
     void textOutsideTablesStaysOnThePage_data();
     void textOutsideTablesStaysOnThePage();
     void brokenWordsFillTheirColumn_data();
@@ -848,54 +863,92 @@ void tst_renderings::lineTableCellsStayOnOneLine() {
 
 void tst_renderings::longWordsStayOnThePage_data() {
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("field"); // where the long word stands
-    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("field"); // where the long words stand
+    QTest::addColumn<QString>("text");  // the header text, where they stand in it
+    QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("whole"); // texts that keep their line
+    QTest::addColumn<bool>("halves");       // the header's columns at half each
     const QStringList lineTitles{"No", "Product", "Quantity", "Price", "Discount", "Amount"};
     const QStringList listTitles{"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"};
-    const auto row = [](const char* tag, const char* format, const char* field, const QString& word,
-                        const QStringList& whole) {
-        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(field) << word
-                           << whole;
+    const QStringList header{"Invoice No. :7/26", "Date: 12/1/2026", "Due Date: 12/15/2026",
+                             "Payment method: Cash"};
+    const auto row = [](const char* tag, const char* format, const char* field, const QString& text,
+                        const QStringList& words, const QStringList& whole, bool halves) {
+        QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(field) << text
+                           << words << whole << halves;
     };
     const QString w70(70, QLatin1Char('W'));
     const QString w3000(3000, QLatin1Char('W'));
     const QString nines(10000, QLatin1Char('9'));
     const QString w100000(100000, QLatin1Char('W'));
-    row("product of 70 letters, Letter", "Letter", "Product", w70, lineTitles);
-    row("product of 70 letters, A4", "A4", "Product", w70, lineTitles);
-    row("product of 3,000 letters", "A4", "Product", w3000, lineTitles);
-    row("due date of 10,000 letters", "Letter", "Date2", nines, lineTitles);
-    row("city of 100,000 letters, Letter", "Letter", "City", w100000, listTitles);
-    row("city of 100,000 letters, A4", "A4", "City", w100000, listTitles);
+    row("product of 70 letters, Letter", "Letter", "Product", {}, {w70}, lineTitles, false);
+    row("product of 70 letters, A4", "A4", "Product", {}, {w70}, lineTitles, false);
+    row("product of 3,000 letters", "A4", "Product", {}, {w3000}, lineTitles, false);
+    row("due date of 10,000 letters", "Letter", "Date2", {}, {nines}, lineTitles, false);
+    row("city of 100,000 letters, Letter", "Letter", "City", {}, {w100000}, listTitles, false);
+    row("city of 100,000 letters, A4", "A4", "City", {}, {w100000}, listTitles, false);
+    // Name, street and city of 70 letters each, the street's "fl" and "fi"
+    // printed as one glyph each, which no break divides.
+    const QStringList customer{
+        "N0001customernameaddresspartcustomernameaddresspartcustomernameaddress",
+        "S0001streetnumberbuildingfloorstreetnumberbuildingfloorstreetnumberbui",
+        "C0001citytownvillageregioncitytownvillageregioncitytownvillageregionci"};
+    row("customer of 70-letter name, street and city, Letter", "Letter", "Customer", {}, customer,
+        listTitles + QStringList{"00000001"}, false);
+    row("customer of 70-letter name, street and city, A4", "A4", "Customer", {}, customer,
+        listTitles + QStringList{"00000001"}, false);
+    const QString w120(120, QLatin1Char('W'));
+    const QString q80(80, QLatin1Char('Q'));
+    row("table in the header text, Letter", "Letter", "InvoiceTo",
+        "<table><tr><td>" + w120 + "</td><td>" + q80 + "</td></tr></table>", {w120, q80}, header,
+        true);
+    const QString w66(66, QLatin1Char('W'));
+    row("word of 66 letters in the header text, Letter", "Letter", "InvoiceTo", "ACME " + w66,
+        {w66}, header, true);
+    // Dots between letters allow no break.
+    const QString address =
+        QStringLiteral("accounts.receivable.department.internationalholdingcompany.example")
+            .repeated(2)
+            .left(110);
+    row("address of 110 letters in the header text, A4", "A4", "InvoiceTo", "ACME " + address,
+        {address}, header, true);
 }
 
 // A word too long for its cell breaks inside it: every column of the invoice
 // and of a list stays on the page, nothing of the word is lost, and the
-// column titles still keep their lines.
+// column titles still keep their lines. A table in a cell breaks to its
+// cell, and a long word in one column of the header breaks there, leaving
+// the other column its half.
 void tst_renderings::longWordsStayOnThePage() {
     QFETCH(QString, format);
     QFETCH(QString, field);
-    QFETCH(QString, word);
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
     QFETCH(QStringList, whole);
+    QFETCH(bool, halves);
     Invoice doc;
     _var::psPaperFormat = format;
     QString html;
     ColorTable grid;
-    if (field == QLatin1String("City")) {
+    if (field == QLatin1String("City") || field == QLatin1String("Customer")) {
+        const bool customer = field == QLatin1String("Customer");
         conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
         conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
         func::DodajRedUTablicu(&grid, {1, "C1", "Anna", "Main St 1", "10000", "Zagreb", "HR", "1"});
-        func::DodajRedUTablicu(&grid, {2, "C2", "Bob", "Side St 2", "20000", word, "HR", "2"});
+        func::DodajRedUTablicu(&grid, {2, "C2", customer ? words[0] : "Bob",
+                                       customer ? words[1] : "Side St 2", "20000",
+                                       customer ? words[2] : words[0], "HR", "00000001"});
         html = rpt::html(&grid, QStringLiteral("List of Customers"));
     } else {
         if (field == QLatin1String("Product"))
-            doc.db.exec("UPDATE InvoicesS SET Product = ? WHERE No = 1", {word});
+            doc.db.exec("UPDATE InvoicesS SET Product = ? WHERE No = 1", {words[0]});
+        else if (field == QLatin1String("Date2"))
+            doc.db.exec("UPDATE InvoicesZ SET Date2 = ?", {words[0]});
         else
-            doc.db.exec("UPDATE InvoicesZ SET Date2 = ?", {word});
+            doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'", {text});
         html = Invoice3::html(doc.id, 1);
     }
-    const LaidOut laidOut(html);
+    LaidOut laidOut(html);
     const QTextDocument& document = laidOut.document();
     const qreal width = laidOut.width();
     QVERIFY2(document.size().width() <= width + 0.5,
@@ -910,11 +963,49 @@ void tst_renderings::longWordsStayOnThePage() {
                      qPrintable(block.text().left(40)));
         }
     }
-    QVERIFY(document.toPlainText().remove(QChar(0x200B)).contains(word));
-    for (const QString& text : whole) {
+    const QString all = printedText(document.toPlainText());
+    for (const QString& word : std::as_const(words))
+        QVERIFY2(all.contains(word), qPrintable(word.left(40)));
+    // Printed on the pages, whole, and nothing past the printable width.
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QStringList drawn = laidOut.drawnTexts();
+    for (const QString& text : std::as_const(whole)) {
         const QTextBlock title = blockWithText(document, text);
         QVERIFY2(title.isValid() && title.layout()->lineCount() == 1, qPrintable(text));
+        QVERIFY2(drawn.contains(text), qPrintable(text + " is not printed"));
     }
+    if (halves) {
+        // The right column begins at the middle of the header's table.
+        auto* header = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().value(0));
+        QVERIFY(header);
+        const QRectF table = document.documentLayout()->frameBoundingRect(header);
+        const QTextBlock right = blockWithText(document, whole.constLast());
+        const qreal left = document.documentLayout()->blockBoundingRect(right).left() +
+                           right.layout()->lineAt(0).x();
+        QVERIFY2(qAbs(left - (table.left() + table.width() / 2)) <= 2,
+                 qPrintable(QStringLiteral("the right column begins at %1 of %2 to %3")
+                                .arg(left)
+                                .arg(table.left())
+                                .arg(table.right())));
+    }
+}
+
+// A table whose padding alone is wider than the page is one that no break
+// brings back: its text stays whole, and the log says that the document
+// stays too wide.
+void tst_renderings::tableWiderThanAnyBreakIsLogged() {
+    Invoice doc;
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'",
+                {"<table cellpadding=\"400\"><tr><td>Wide table</td></tr></table>"});
+    test::LogCapture log;
+    const LaidOut laidOut(Invoice3::html(doc.id, 1));
+    QVERIFY(laidOut.document().size().width() > laidOut.width());
+    QCOMPARE(log.entries().size(), 1);
+    QCOMPARE(log.entries()[0].type, QtWarningMsg);
+    QCOMPARE(log.entries()[0].category, QStringLiteral("LongWords"));
+    QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Wide table")).isValid());
+    QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Payment method: Cash")).isValid());
 }
 
 void tst_renderings::textOutsideTablesStaysOnThePage_data() {

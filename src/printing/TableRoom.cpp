@@ -1,0 +1,291 @@
+#include "printing/TableRoom.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+#include <functional>
+
+namespace brevoria {
+
+namespace {
+// The rows whose cells tell how wide the columns' content is laid out.
+constexpr int kSampledRows = 3;
+
+// The largest cap at which need(cap), which grows with the cap, stays
+// within the limit; the highest cap where even that does.
+qreal largestCap(qreal high, qreal limit, const std::function<qreal(qreal)>& need) {
+    if (need(high) <= limit)
+        return high;
+    qreal low = 0;
+    for (int i = 0; i < 40 && high - low > 0.01; ++i) {
+        const qreal middle = (low + high) / 2;
+        if (need(middle) <= limit)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// Walks what a cell or frame holds: its blocks, and the frames inside it.
+void eachItem(QTextFrame::iterator it, const std::function<void(const QTextBlock&)>& block,
+              const std::function<void(QTextFrame*)>& frame) {
+    for (; !it.atEnd(); ++it) {
+        if (QTextFrame* inner = it.currentFrame())
+            frame(inner);
+        else
+            block(it.currentBlock());
+    }
+}
+} // namespace
+
+qreal TableRoom::Column::most() const {
+    return std::max({widest, floor, fixed});
+}
+
+TableRoom::TableRoom(const QTextDocument& document, QTextTable* table) : m_table(table) {
+    measure(document);
+}
+
+TableRoom::~TableRoom() = default;
+
+qreal TableRoom::lineStart(const QTextLayout& lines) {
+    qreal start = 0;
+    for (int i = 0; i < lines.lineCount(); ++i)
+        start = std::max(start, lines.lineAt(i).x());
+    return start;
+}
+
+qreal TableRoom::pageInset(const QTextDocument& document) {
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (const QTextBlock block = it.currentBlock(); block.isValid() && block.layout())
+            return block.layout()->position().x();
+    return document.documentMargin();
+}
+
+qreal TableRoom::rightOf(const QTextBlock& block) {
+    return block.blockFormat().rightMargin();
+}
+
+void TableRoom::add(const QTextBlock& block, int column, int span) {
+    const QTextLayout* lines = block.layout();
+    if (!lines || lines->lineCount() == 0)
+        return;
+    const qreal left = lineStart(*lines);
+    const qreal right = rightOf(block);
+    Column need;
+    if (block.blockFormat().nonBreakableLines()) {
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            need.floor = std::max(need.floor, line.x() + line.naturalTextWidth() + right);
+        }
+    } else {
+        need.widest = lines->minimumWidth() + left + right;
+    }
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().isImageFormat())
+            continue;
+        const int at = fragment.position() - block.position();
+        for (int i = 0; i < fragment.length(); ++i) {
+            const QTextLine line = lines->lineForTextPosition(at + i);
+            need.fixed =
+                std::max(need.fixed, std::abs(line.cursorToX(at + i + 1) - line.cursorToX(at + i)) +
+                                         line.x() + right);
+        }
+    }
+    // A cell spanning columns needs its width from them all together.
+    for (int i = column; i < column + span && i < m_columns.size(); ++i) {
+        Column& into = m_columns[i];
+        into.widest = std::max(into.widest, need.widest / span);
+        into.floor = std::max(into.floor, need.floor / span);
+        into.fixed = std::max(into.fixed, need.fixed / span);
+    }
+}
+
+void TableRoom::measure(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QTextTableFormat format = m_table->format();
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    m_sizedInPoints =
+        format.width().type() == QTextLength::FixedLength ||
+        std::any_of(constraints.cbegin(), constraints.cend(), [](const QTextLength& width) {
+            return width.type() == QTextLength::FixedLength;
+        });
+    m_width = layout->frameBoundingRect(m_table).width();
+    const int columns = m_table->columns();
+    m_columns.resize(columns);
+    // How wide each column's content is laid out: the line width of a
+    // cell's first block, which always stands in the cell itself.
+    QList<qreal> content(columns, -1);
+    for (int row = 0; row < m_table->rows(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QTextTableCell cell = m_table->cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            const int span = cell.columnSpan();
+            if (row < kSampledRows && span == 1) {
+                const QTextBlock first = cell.firstCursorPosition().block();
+                if (first.layout() && first.layout()->lineCount() > 0) {
+                    const QTextLine line = first.layout()->lineAt(0);
+                    const qreal width = line.x() + line.width() + rightOf(first);
+                    content[column] =
+                        content[column] < 0 ? width : std::min(content[column], width);
+                }
+            }
+            Cell entry{column, span, {}};
+            std::function<void(QTextFrame*)> frame;
+            const auto block = [&](const QTextBlock& b) {
+                entry.blocks.append(b);
+                add(b, column, span);
+            };
+            frame = [&](QTextFrame* inner) {
+                if (auto* table = qobject_cast<QTextTable*>(inner)) {
+                    auto nested = std::make_unique<TableRoom>(document, table);
+                    m_sizedInPoints = m_sizedInPoints || nested->m_sizedInPoints;
+                    Column need{nested->least(), nested->floor(), nested->fixed()};
+                    for (int i = column; i < column + span && i < columns; ++i) {
+                        Column& into = m_columns[i];
+                        into.widest = std::max(into.widest, need.widest / span);
+                        into.floor = std::max(into.floor, need.floor / span);
+                        into.fixed = std::max(into.fixed, need.fixed / span);
+                    }
+                    m_nested.push_back({column, span, std::move(nested)});
+                } else {
+                    eachItem(inner->begin(), block, frame);
+                }
+            };
+            eachItem(cell.begin(), block, frame);
+            m_cells.append(std::move(entry));
+        }
+    }
+    qreal laidOut = 0;
+    for (qreal width : std::as_const(content))
+        laidOut += std::max<qreal>(0, width);
+    m_overhead = std::max<qreal>(0, m_width - laidOut);
+}
+
+qreal TableRoom::perColumn() const {
+    return m_columns.isEmpty() ? 0 : m_overhead / qreal(m_columns.size());
+}
+
+qreal TableRoom::least() const {
+    qreal sum = m_overhead;
+    for (const Column& column : m_columns)
+        sum += column.most();
+    return sum;
+}
+
+qreal TableRoom::floor() const {
+    qreal sum = m_overhead;
+    for (const Column& column : m_columns)
+        sum += std::max(column.floor, column.fixed);
+    return sum;
+}
+
+qreal TableRoom::fixed() const {
+    qreal sum = m_overhead;
+    for (const Column& column : m_columns)
+        sum += column.fixed;
+    return sum;
+}
+
+qreal TableRoom::target(qreal room) const {
+    const QTextLength width = m_table->format().width();
+    return width.type() == QTextLength::PercentageLength ? room * width.rawValue() / 100 : room;
+}
+
+QList<qreal> TableRoom::shares(qreal target) const {
+    // A column that asks for a part of the table's width has it; the others
+    // share what is left evenly.
+    const QList<QTextLength> constraints = m_table->format().columnWidthConstraints();
+    QList<qreal> shares(m_columns.size(), 0);
+    qreal left = target;
+    int others = 0;
+    for (qsizetype i = 0; i < shares.size(); ++i) {
+        if (i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength) {
+            shares[i] = target * constraints[i].rawValue() / 100;
+            left -= shares[i];
+        } else {
+            ++others;
+        }
+    }
+    for (qsizetype i = 0; i < shares.size(); ++i)
+        if (!(i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength))
+            shares[i] = std::max<qreal>(0, left) / others;
+    return shares;
+}
+
+TableRoom::Caps TableRoom::caps(qreal room) const {
+    const qreal each = perColumn();
+    const qreal table = target(room);
+    const QList<qreal> share = shares(table);
+    qreal high = 0;
+    for (const Column& column : m_columns)
+        high = std::max(high, column.most());
+    // Only the widest stretches break, all at one cap; a column whose
+    // stretches all fit under it keeps its share of the table as well, so a
+    // long word takes its own column's share first and then what the other
+    // columns leave, not the room of their short texts.
+    const auto kept = [&](qreal cap) {
+        qreal sum = m_overhead;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            const Column& c = m_columns[i];
+            sum += c.widest <= cap ? std::max(c.most(), share[i] - each)
+                                   : std::max({c.fixed, c.floor, cap});
+        }
+        return sum;
+    };
+    // Qt's column comes out up to about a point wider than its content's
+    // least width (it rounds, and gives collapsed borders half points): a
+    // point a column is kept in hand.
+    const qreal reserve = qreal(m_columns.size());
+    if (kept(0) <= table - reserve)
+        return {largestCap(high, table - reserve, kept), false};
+    // The shares cannot all be kept: the columns take what they need, the
+    // table as wide as the room.
+    const auto least = [&](qreal cap) {
+        qreal sum = m_overhead;
+        for (const Column& c : m_columns)
+            sum += std::max({c.fixed, c.floor, std::min(c.widest, cap)});
+        return sum;
+    };
+    if (least(0) <= room - reserve)
+        return {largestCap(high, room - reserve, least), false};
+    // Lines kept whole give up their width only when breaking everything
+    // else would not do; pictures never do.
+    const auto broken = [&](qreal cap) {
+        qreal sum = m_overhead;
+        for (const Column& c : m_columns)
+            sum += std::max(c.fixed, std::min(c.most(), cap));
+        return sum;
+    };
+    // Past help: only what no room could hold breaks.
+    if (broken(0) > room - reserve)
+        return {std::max<qreal>(1, room), true};
+    return {std::max<qreal>(1, largestCap(high, room - reserve, broken)), true};
+}
+
+qreal TableRoom::most(int column, qreal room) const {
+    const qreal each = perColumn();
+    const QList<qreal> share = shares(target(room));
+    qreal others = 0;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i == column)
+            continue;
+        const Column& c = m_columns[i];
+        others +=
+            std::max({c.fixed, c.floor, std::min(c.widest, std::max<qreal>(0, share[i] - each))}) +
+            each;
+    }
+    return room - others - each;
+}
+
+qreal TableRoom::capOf(int span, const Caps& caps) const {
+    return span * caps.width + (span - 1) * perColumn();
+}
+
+} // namespace brevoria

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QTextBlock>
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+class QTextLayout;
+class QTextTable;
+
+namespace brevoria {
+
+// What the columns of a laid-out table hold, and how wide the content of
+// each may be for the table to fit a room. Qt gives a column at least its
+// widest stretch that nothing breaks, and its share of the table's width
+// where the column asks for one; a table inside a cell is a table of its
+// own, whose room is its cell's.
+class TableRoom {
+public:
+    // The blocks a cell holds itself, outside the tables inside it.
+    struct Cell {
+        int column = 0;
+        int span = 1;
+        QList<QTextBlock> blocks;
+    };
+    // A table inside a cell.
+    struct Nested {
+        int column = 0;
+        int span = 1;
+        std::unique_ptr<TableRoom> table;
+    };
+    // Widths of a column's content, its lines' margins and indents included.
+    struct Column {
+        qreal widest = 0; // the widest stretch with no break opportunity
+        qreal floor = 0;  // the widest line kept whole on purpose
+        qreal fixed = 0;  // the widest picture, which nothing breaks
+        qreal most() const;
+    };
+    // How wide a column's content may be where it has to break; with whole
+    // set, lines kept whole have to break as well.
+    struct Caps {
+        qreal width = 0;
+        bool whole = false;
+    };
+
+    TableRoom(const QTextDocument& document, QTextTable* table);
+    ~TableRoom();
+    TableRoom(const TableRoom&) = delete;
+    TableRoom& operator=(const TableRoom&) = delete;
+
+    QTextTable* table() const { return m_table; }
+    const QList<Cell>& cells() const { return m_cells; }
+    const std::vector<Nested>& nested() const { return m_nested; }
+    const QList<Column>& columns() const { return m_columns; }
+
+    // The narrowest the table can be with every stretch whole, with only
+    // lines kept whole and pictures whole, and with only pictures whole.
+    qreal least() const;
+    qreal floor() const;
+    qreal fixed() const;
+    // Whether it, or a table inside it, is given a width in points, which
+    // no break narrows.
+    bool sizedInPoints() const { return m_sizedInPoints; }
+
+    // The widest a column's content may be for the table to fit the room.
+    Caps caps(qreal room) const;
+    // The widest a column's content can be in the room with every other
+    // column as wide as it needs, a long word in it breaking to its share.
+    qreal most(int column, qreal room) const;
+    // How wide the content of a cell spanning columns may be.
+    qreal capOf(int span, const Caps& caps) const;
+
+    // Where the room of a block's lines begins at most in its cell or on
+    // the page (a line's x: the block's margin and indents), and how far
+    // short of the right edge it ends.
+    static qreal lineStart(const QTextLayout& lines);
+    static qreal rightOf(const QTextBlock& block);
+    // Where the lines outside tables start on the page: the document's
+    // margin, which Qt scales from the screen's dots to the layout's.
+    static qreal pageInset(const QTextDocument& document);
+
+private:
+    void measure(const QTextDocument& document);
+    void add(const QTextBlock& block, int column, int span);
+    // Each column's share of a table as wide as target.
+    QList<qreal> shares(qreal target) const;
+    qreal target(qreal room) const;
+    qreal perColumn() const;
+
+    QTextTable* m_table;
+    qreal m_width = 0;
+    // Padding, borders and spacing of the table as laid out.
+    qreal m_overhead = 0;
+    bool m_sizedInPoints = false;
+    QList<Column> m_columns;
+    QList<Cell> m_cells;
+    std::vector<Nested> m_nested;
+};
+
+} // namespace brevoria
