@@ -360,12 +360,12 @@ void breakBlock(const QTextBlock& block, qreal right, bool inTable, bool whole,
 void breakTable(const TableRoom& room, qreal width, QList<Edit>& found) {
     const TableRoom::Caps caps = room.caps(width);
     for (const TableRoom::Cell& cell : room.cells()) {
-        const qreal cap = room.capOf(cell.span, caps);
+        const qreal cap = room.capOf(cell.column, cell.span, caps);
         for (const QTextBlock& block : cell.blocks)
             breakBlock(block, cap - TableRoom::rightOf(block), true, caps.whole, found);
     }
     for (const TableRoom::Nested& nested : room.nested()) {
-        const qreal cap = room.capOf(nested.span, caps);
+        const qreal cap = room.capOf(nested.column, nested.span, caps);
         if (nested.table->least() > cap + kSlack)
             breakTable(*nested.table, cap, found);
     }

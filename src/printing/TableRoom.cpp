@@ -220,7 +220,12 @@ QList<qreal> TableRoom::shares(qreal target) const {
 }
 
 TableRoom::Caps TableRoom::caps(qreal room) const {
+    const qsizetype n = m_columns.size();
+    // A column's content, its padding and borders, and as Qt gives a column
+    // as wide as its least content up to about a point more (it rounds, and
+    // gives collapsed borders half points), a point kept in hand.
     const qreal each = perColumn();
+    const auto atLeast = [&](qreal content) { return content + each + 1; };
     const qreal table = target(room);
     const QList<qreal> share = shares(table);
     qreal high = 0;
@@ -231,42 +236,55 @@ TableRoom::Caps TableRoom::caps(qreal room) const {
     // long word takes its own column's share first and then what the other
     // columns leave, not the room of their short texts.
     const auto kept = [&](qreal cap) {
-        qreal sum = m_overhead;
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        qreal sum = 0;
+        for (qsizetype i = 0; i < n; ++i) {
             const Column& c = m_columns[i];
-            sum += c.widest <= cap ? std::max(c.most(), share[i] - each)
-                                   : std::max({c.fixed, c.floor, cap});
+            sum += c.widest <= cap ? std::max(atLeast(c.most()), share[i])
+                                   : atLeast(std::max({c.fixed, c.floor, cap}));
         }
         return sum;
     };
-    // Qt's column comes out up to about a point wider than its content's
-    // least width (it rounds, and gives collapsed borders half points): a
-    // point a column is kept in hand.
-    const qreal reserve = qreal(m_columns.size());
-    if (kept(0) <= table - reserve)
-        return {largestCap(high, table - reserve, kept), false};
+    if (kept(0) <= table) {
+        const qreal cap = largestCap(high, table, kept);
+        Caps caps{QList<qreal>(n, cap), false};
+        // Where the others leave a column that breaks its whole share, Qt
+        // lays it out at that share: its pieces may fill it.
+        qreal sum = kept(cap);
+        for (qsizetype i = 0; i < n; ++i) {
+            const Column& c = m_columns[i];
+            const qreal need = std::max({c.fixed, c.floor, cap});
+            if (c.widest <= cap || share[i] - each <= need)
+                continue;
+            const qreal at = sum - atLeast(need) + share[i];
+            if (at <= table) {
+                caps.columns[i] = share[i] - each;
+                sum = at;
+            }
+        }
+        return caps;
+    }
     // The shares cannot all be kept: the columns take what they need, the
     // table as wide as the room.
     const auto least = [&](qreal cap) {
-        qreal sum = m_overhead;
+        qreal sum = 0;
         for (const Column& c : m_columns)
-            sum += std::max({c.fixed, c.floor, std::min(c.widest, cap)});
+            sum += atLeast(std::max({c.fixed, c.floor, std::min(c.widest, cap)}));
         return sum;
     };
-    if (least(0) <= room - reserve)
-        return {largestCap(high, room - reserve, least), false};
+    if (least(0) <= room)
+        return {QList<qreal>(n, largestCap(high, room, least)), false};
     // Lines kept whole give up their width only when breaking everything
     // else would not do; pictures never do.
     const auto broken = [&](qreal cap) {
-        qreal sum = m_overhead;
+        qreal sum = 0;
         for (const Column& c : m_columns)
-            sum += std::max(c.fixed, std::min(c.most(), cap));
+            sum += atLeast(std::max(c.fixed, std::min(c.most(), cap)));
         return sum;
     };
     // Past help: only what no room could hold breaks.
-    if (broken(0) > room - reserve)
-        return {std::max<qreal>(1, room), true};
-    return {std::max<qreal>(1, largestCap(high, room - reserve, broken)), true};
+    if (broken(0) > room)
+        return {QList<qreal>(n, std::max<qreal>(1, room)), true};
+    return {QList<qreal>(n, std::max<qreal>(1, largestCap(high, room, broken))), true};
 }
 
 qreal TableRoom::most(int column, qreal room) const {
@@ -284,8 +302,11 @@ qreal TableRoom::most(int column, qreal room) const {
     return room - others - each;
 }
 
-qreal TableRoom::capOf(int span, const Caps& caps) const {
-    return span * caps.width + (span - 1) * perColumn();
+qreal TableRoom::capOf(int column, int span, const Caps& caps) const {
+    qreal cap = (span - 1) * perColumn();
+    for (int i = column; i < column + span && i < caps.columns.size(); ++i)
+        cap += caps.columns[i];
+    return cap;
 }
 
 } // namespace brevoria

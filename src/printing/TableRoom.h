@@ -37,10 +37,10 @@ public:
         qreal fixed = 0;  // the widest picture, which nothing breaks
         qreal most() const;
     };
-    // How wide a column's content may be where it has to break; with whole
-    // set, lines kept whole have to break as well.
+    // How wide each column's content may be where it has to break; with
+    // whole set, lines kept whole have to break as well.
     struct Caps {
-        qreal width = 0;
+        QList<qreal> columns;
         bool whole = false;
     };
 
@@ -63,13 +63,13 @@ public:
     // no break narrows.
     bool sizedInPoints() const { return m_sizedInPoints; }
 
-    // The widest a column's content may be for the table to fit the room.
+    // The widest each column's content may be for the table to fit the room.
     Caps caps(qreal room) const;
     // The widest a column's content can be in the room with every other
     // column as wide as it needs, a long word in it breaking to its share.
     qreal most(int column, qreal room) const;
     // How wide the content of a cell spanning columns may be.
-    qreal capOf(int span, const Caps& caps) const;
+    qreal capOf(int column, int span, const Caps& caps) const;
 
     // Where the room of a block's lines begins at most in its cell or on
     // the page (a line's x: the block's margin and indents), and how far

@@ -17,6 +17,7 @@
 #include "printing/HtmlView.h"
 #include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
+#include "printing/LongWords.h"
 #include "printing/PR.h"
 #include "printing/PageMargins.h"
 #include "printing/Paper.h"
@@ -153,6 +154,14 @@ struct LaidOut {
         : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
     const QTextDocument& document() const { return *printer.document(); }
     qreal width() const { return printer.printableWidth(); }
+    // The rounds of breaks the preview's copy takes, each a layout of the
+    // whole document: a copy laid out again as the preview lays it out.
+    int rounds() const {
+        std::unique_ptr<QTextDocument> copy(view.clone());
+        copy->setPageSize(QSizeF(0, 0));
+        HtmlView::prepare(*copy);
+        return LongWords::layOut(*copy, width());
+    }
     // The texts the pages draw, each text item once, as it reads.
     QStringList drawnTexts() {
         QStringList texts;
@@ -1047,10 +1056,20 @@ void tst_renderings::textOutsideTablesStaysOnThePage_data() {
     const QString kept = sentence + ' ' + sentence + ' ' + sentence;
     row("line kept whole, Letter", "Letter", "en_US", "whole",
         "<p style=\"white-space:nowrap\">" + kept + "</p>", kept, {});
+    // Words wider than their indented line, narrower than the page.
+    const QString w38(38, QLatin1Char('W'));
+    const QString w42(42, QLatin1Char('W'));
+    row("indented paragraph, Letter", "Letter", "en_US", "whole",
+        "<p style=\"margin-left:60px\">" + w42 + "</p>", w42, {w42});
+    row("list item, A4, de", "A4", "de_DE", "whole", "<ul><li>" + w42 + "</li></ul>", w42, {w42});
+    row("indented header text, Letter", "Letter", "en_US", "InvoiceTo",
+        "<p style=\"margin-left:60px\">" + w42 + "</p>", w42, {w42});
 }
 
 // A customer's name, street or city and the signature stand outside any
-// table: a word too long for the line breaks inside, and a run of words
+// table, an indented paragraph or list item in its indent, the header text
+// in the header's column: a word too long for the line breaks inside, and a
+// run of words
 // joined by no-break spaces (the signature's blanks) breaks at those spaces,
 // between letters only where one word alone is too long; so does a line kept
 // whole on purpose. Nothing the pages draw runs past the printable width and
@@ -1071,6 +1090,8 @@ void tst_renderings::textOutsideTablesStaysOnThePage() {
     } else {
         if (field == QLatin1String("Signature"))
             doc.db.exec("UPDATE Signatures SET Signature = ?", {text});
+        else if (field == QLatin1String("InvoiceTo"))
+            doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'", {text});
         else
             doc.db.exec("UPDATE Customers SET " + field + " = ?", {text});
         html = Invoice3::html(doc.id, 1);
@@ -1083,36 +1104,61 @@ void tst_renderings::textOutsideTablesStaysOnThePage() {
     QVERIFY2(blocks[0].layout()->lineCount() > 1, "the text needs more than one line");
     for (const QString& word : wordsBrokenInside(blocks[0]))
         QVERIFY2(longWords.contains(word), qPrintable(word + " breaks inside"));
+    // Broken to its line's room at once: each further round lays the whole
+    // document out again.
+    QCOMPARE(laidOut.rounds(), 1);
 }
 
 void tst_renderings::brokenWordsFillTheirColumn_data() {
     QTest::addColumn<QString>("format");
-    QTest::newRow("Letter") << "Letter";
-    QTest::newRow("A4") << "A4";
+    QTest::addColumn<QString>("where"); // the names of a list, or the header text
+    QTest::addColumn<QString>("word");  // a list's names with the customer's number for %1
+    QTest::addColumn<int>("most");      // lines it may take
+    const QString address =
+        QStringLiteral("accounts.receivable.customer%1@invoices.exampleholding.international");
+    QTest::newRow("list, Letter") << "Letter"
+                                  << "list" << address << 2;
+    QTest::newRow("list, A4") << "A4"
+                              << "list" << address << 2;
+    // Pairs the font sets closer than their letters' widths added up.
+    QTest::newRow("kerned name in the header text, Letter")
+        << "Letter"
+        << "header" << QStringLiteral("AVAWAYATAWAY").repeated(8) << 4;
 }
 
 // A list of customers named with 70-character addresses: the name column,
 // which has to break them, gets all the width the other columns leave it,
 // so each name takes two lines, each but the last as full as a letter more
-// would not fit; the other columns keep their titles on one line.
+// would not fit; the other columns keep their titles on one line. So does
+// a long name in the header's column, its letters set closer than they
+// measure alone. All in one round of breaks.
 void tst_renderings::brokenWordsFillTheirColumn() {
     QFETCH(QString, format);
-    test::TestDatabase db;
+    QFETCH(QString, where);
+    QFETCH(QString, word);
+    QFETCH(int, most);
+    Invoice doc;
     _var::psPaperFormat = format;
-    ColorTable grid;
-    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
-    conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
     QStringList names;
-    for (int i = 1; i <= 60; ++i) {
-        names << QStringLiteral(
-                     "accounts.receivable.customer%1@invoices.exampleholding.international")
-                     .arg(i, 4, 10, QChar(u'0'));
-        func::DodajRedUTablicu(&grid, {i, QString::number(i), names.constLast(),
-                                       QStringLiteral("Main St %1").arg(i), "10000", "Zagreb", "HR",
-                                       QString::number(1000 + i)});
+    QString html;
+    ColorTable grid;
+    if (where == QLatin1String("list")) {
+        conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+        conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+        for (int i = 1; i <= 60; ++i) {
+            names << word.arg(i, 4, 10, QChar(u'0'));
+            func::DodajRedUTablicu(&grid, {i, QString::number(i), names.constLast(),
+                                           QStringLiteral("Main St %1").arg(i), "10000", "Zagreb",
+                                           "HR", QString::number(1000 + i)});
+        }
+        QCOMPARE(names.constFirst().size(), 70);
+        html = rpt::html(&grid, QStringLiteral("List of Customers"));
+    } else {
+        names << word;
+        doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'", {word});
+        html = Invoice3::html(doc.id, 1);
     }
-    QCOMPARE(names.constFirst().size(), 70);
-    LaidOut laidOut(rpt::html(&grid, QStringLiteral("List of Customers")));
+    LaidOut laidOut(html);
     const QStringList past = laidOut.drawnPastTheEdges();
     QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
     const QTextDocument& document = laidOut.document();
@@ -1122,10 +1168,16 @@ void tst_renderings::brokenWordsFillTheirColumn() {
         QCOMPARE(blocks.size(), 1);
         const QTextBlock block = blocks[0];
         const QTextLayout* lines = block.layout();
-        QVERIFY2(lines->lineCount() <= 2,
-                 qPrintable(name + " takes " + QString::number(lines->lineCount()) + " lines"));
-        for (int i = 0; i + 1 < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
+        // The lines of the name, the logo's line before the header text aside.
+        QList<int> pieces;
+        for (int i = 0; i < lines->lineCount(); ++i)
+            if (const QString piece = printedLine(block, i);
+                !piece.isEmpty() && name.contains(piece))
+                pieces << i;
+        QVERIFY2(pieces.size() <= most,
+                 qPrintable(name + " takes " + QString::number(pieces.size()) + " lines"));
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+            const QTextLine line = lines->lineAt(pieces[i]);
             int next = line.textStart() + line.textLength();
             while (block.text().at(next) == QChar(0x200B))
                 ++next;
@@ -1134,13 +1186,19 @@ void tst_renderings::brokenWordsFillTheirColumn() {
             const qreal letter = QFontMetricsF(cursor.charFormat().font(), device)
                                      .horizontalAdvance(block.text().at(next));
             QVERIFY2(line.naturalTextWidth() + letter > line.width(),
-                     qPrintable(printedLine(block, i) + " could take one letter more"));
+                     qPrintable(QStringLiteral("%1 could take one letter more: %2 + %3 within %4")
+                                    .arg(printedLine(block, pieces[i]))
+                                    .arg(line.naturalTextWidth())
+                                    .arg(letter)
+                                    .arg(line.width())));
         }
     }
-    for (const char* title : {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"}) {
-        const QTextBlock block = blockWithText(document, QString::fromLatin1(title));
-        QVERIFY2(block.isValid() && block.layout()->lineCount() == 1, title);
-    }
+    if (where == QLatin1String("list"))
+        for (const char* title : {"Code", "Name", "Street", "Postcode", "City", "Country", "IDN"}) {
+            const QTextBlock block = blockWithText(document, QString::fromLatin1(title));
+            QVERIFY2(block.isValid() && block.layout()->lineCount() == 1, title);
+        }
+    QCOMPARE(laidOut.rounds(), 1);
 }
 
 void tst_renderings::totalsBreakAfterTheNumber_data() {
@@ -1227,6 +1285,18 @@ void tst_renderings::totalsBreakAfterTheNumber() {
         if (broken.contains(labelText)) {
             QVERIFY2(amount.layout()->lineCount() > 1, qPrintable(labelText + " keeps one line"));
             QCOMPARE(printedLine(amount, 0), amountNumber);
+            // The number ends at the column's right edge, its blank on the
+            // next line.
+            const QTextLine first = amount.layout()->lineAt(0);
+            int end = first.textStart() + first.textLength();
+            while (end > first.textStart() && !amount.text().at(end - 1).isDigit())
+                --end;
+            const qreal numberRight = first.cursorToX(end);
+            QVERIFY2(qAbs(numberRight - (first.x() + first.width())) < 0.5,
+                     qPrintable(QStringLiteral("%1 ends at %2, the column at %3")
+                                    .arg(amountNumber)
+                                    .arg(numberRight)
+                                    .arg(first.x() + first.width())));
         } else {
             QVERIFY2(amount.layout()->lineCount() == 1, qPrintable(labelText + " breaks"));
         }
