@@ -70,7 +70,7 @@ Paper EditorPanePrinter::getPageFormat(int) const {
 void EditorPanePrinter::doPagesLayout() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     pages.clear();
-    LongWords::layOut(*sourcePane, qMax(0, printableWidth()));
+    LongWords::layOut(*sourcePane, qMax(0, printableWidth()), printableHeight());
     calculatePageInfo();
     const int n = getNumberOfPages();
     setFixedSize(pageWidth + 50, PAGE_SHIFT + n * (pageHeight + PAGE_SHIFT));

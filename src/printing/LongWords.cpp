@@ -1,5 +1,6 @@
 #include "printing/LongWords.h"
 
+#include "printing/LargePictures.h"
 #include "printing/TableRoom.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -453,8 +454,9 @@ void apply(QTextCursor& cursor, const Edit& edit) {
 }
 } // namespace
 
-int LongWords::layOut(QTextDocument& document, qreal width) {
+int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
     document.setTextWidth(width);
+    LargePictures::fit(document, width, height);
     QHash<const QTextTable*, qreal> narrower;
     int round = 0;
     for (; document.size().width() > width + kSlack; ++round) {

@@ -16,14 +16,17 @@ namespace brevoria {
 // column can be, taking its own share of the table first (a table inside a
 // cell shares out that cell); a line kept whole on purpose (an amount of the totals)
 // breaks only where nothing else makes the room, first after the number it
-// begins with. A document that fits is laid out exactly as Qt lays it out.
+// begins with. Pictures too large for their place shrink first
+// (LargePictures). A document that fits is laid out exactly as Qt lays it
+// out.
 class LongWords {
 public:
     LongWords() = delete;
 
-    // Returns the rounds of breaks it took, each a layout of the whole
-    // document: 0 for a document that fits as Qt lays it out.
-    static int layOut(QTextDocument& document, qreal width);
+    // height: the page's printable height, which no line may pass; 0 or
+    // less for none. Returns the rounds of breaks it took, each a layout of
+    // the whole document: 0 for a document that fits as Qt lays it out.
+    static int layOut(QTextDocument& document, qreal width, qreal height);
 };
 
 } // namespace brevoria

@@ -304,37 +304,48 @@ void tst_pagination::slightlyTallerBreaksAtTheCrossingLine() {
     QVERIFY(inked(first, onSheet(above, 0)) > 0);
 }
 
+// A picture taller than the page prints smaller in the preview's copy, its
+// aspect ratio kept, so that its line fits on a page: it prints whole, on
+// one page, inside the printable area.
 void tst_pagination::pictureTallerThanThePage() {
     const QString file = pictures.filePath(QStringLiteral("tall.png"));
     QImage picture(40, 600, QImage::Format_RGB32);
-    picture.fill(Qt::black);
+    picture.fill(Qt::blue);
     QVERIFY(picture.save(file));
     const int h = 300;
     const QString html =
         paragraphs(3) + QStringLiteral("<p><img src='file:%1'></p>").arg(file) + paragraphs(3);
-    const auto document = laidOut(html);
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
-    std::optional<Pagination::Leaf> tallLine;
-    for (const Pagination::Leaf& line : leaves(*document))
-        if (line.exact.height() > h)
-            tallLine = line;
-    QVERIFY(tallLine);
-    const QRectF tall = tallLine->exact;
-    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
-    QVERIFY(pages.size() >= 2);
-    // It never moves a page end, and no page draws it.
-    QCOMPARE(pages[1].startY, h);
-    for (const Pagination::Page& page : pages)
-        QVERIFY(!pagination.draws(page, *tallLine));
+    bool taller = false;
+    for (const Pagination::Leaf& line : leaves(*laidOut(html)))
+        taller = taller || line.exact.height() > h;
+    QVERIFY2(taller, "laid out as it is, the picture's line is taller than the page");
     Printer p(html, h + 2 * kMargin + 25);
-    QCOMPARE(p.printer.getNumberOfPages(), pages.size());
+    for (const Pagination::Leaf& line : leaves(*p.printer.document()))
+        QVERIFY2(line.cover.height() <= h, qPrintable(QString::number(line.cover.height())));
     const QRect printable(kMargin, kMargin, kWidth, h);
-    for (int i = 0; i < pages.size(); ++i) {
+    QList<QRect> printed;
+    for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
         const QImage sheet = p.page(i);
-        QCOMPARE(pixels(sheet, onSheet(tall.toAlignedRect(), pages[i].startY) & printable,
-                        [](const QColor& c) { return c == QColor(Qt::black); }),
-                 0);
+        QRect ink;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (const QColor c = sheet.pixelColor(x, y);
+                    c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                    ink |= QRect(x, y, 1, 1);
+        if (ink.isValid())
+            printed << ink;
     }
+    QCOMPARE(printed.size(), 1);
+    const QRect ink = printed[0];
+    QVERIFY2(printable.contains(ink) && ink.height() > h / 2,
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    // 40 x 600 as the picture is, give or take a point of either side.
+    QVERIFY2(qAbs(ink.width() * 600 - ink.height() * 40) <= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 }
 
 // A short cell beside a tall one that moves to the next page moves with it:

@@ -160,7 +160,7 @@ struct LaidOut {
         std::unique_ptr<QTextDocument> copy(view.clone());
         copy->setPageSize(QSizeF(0, 0));
         HtmlView::prepare(*copy);
-        return LongWords::layOut(*copy, width());
+        return LongWords::layOut(*copy, width(), printer.printableHeight());
     }
     // The texts the pages draw, each text item once, as it reads.
     QStringList drawnTexts() {
@@ -306,6 +306,8 @@ private slots:
     void largeLogoPrintsAtItsSize_data();
     void largeLogoPrintsAtItsSize();
     void logoSizeBeyondAnyPicture();
+    void largePicturesFitThePage_data();
+    void largePicturesFitThePage();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
     void totalsBesideTheirLabels_data();
@@ -711,6 +713,128 @@ void tst_renderings::logoSizeBeyondAnyPicture() {
     const HtmlView view(Invoice3::html(doc.id, 1));
     const QImage logo = pictureOf(view);
     QCOMPARE(logo.size(), QSize(100, 40));
+}
+
+void tst_renderings::largePicturesFitThePage_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("list"); // the customer list, else an invoice
+    QTest::addColumn<bool>(
+        "inHeaderText"); // the picture stands in the header text, else it is the logo
+    QTest::addColumn<QSize>("typed");
+    QTest::addColumn<QSize>("atLeast"); // printed, in points; 0 for no bound
+    QTest::addColumn<QStringList>("printed");
+    const QStringList header{"Invoice No. :7/26", "Date: 12/1/2026", "Due Date: 12/15/2026",
+                             "Payment method: Cash"};
+    const QStringList list{"List of Customers", "Name", "IDN", "Anna", "00000001"};
+    // The right column as narrow as its longest word, each word printed.
+    QTest::newRow("logo 900 x 60, Letter")
+        << "Letter" << false << false << QSize(900, 60) << QSize(300, 0)
+        << QStringList{"Invoice", "7/26", "12/1/2026", "12/15/2026", "Payment", "Cash"};
+    QTest::newRow("logo 60 x 1100, A4")
+        << "A4" << false << false << QSize(60, 1100) << QSize(0, 700) << header;
+    QTest::newRow("logo 200 x 1500, list, Letter")
+        << "Letter" << true << false << QSize(200, 1500) << QSize(0, 650) << list;
+    QTest::newRow("picture in the header text, Letter")
+        << "Letter" << false << true << QSize(60, 1100) << QSize(0, 650)
+        << header + QStringList{"Company name beside the picture"};
+    QTest::newRow("logo that fits, Letter")
+        << "Letter" << false << false << QSize(80, 30) << QSize(60, 22) << header;
+}
+
+// A picture sized larger than its place on the page (the logo, or a picture
+// in the header text) prints smaller in the preview, its aspect ratio as
+// typed: no wider than its column can be beside the header's right column,
+// no taller than a page, so that its line prints whole on a page, with
+// the text beside it and the other column. The stored size and the
+// document text stay as typed; a picture that fits keeps its size.
+void tst_renderings::largePicturesFitThePage() {
+    QFETCH(QString, format);
+    QFETCH(bool, list);
+    QFETCH(bool, inHeaderText);
+    QFETCH(QSize, typed);
+    QFETCH(QSize, atLeast);
+    QFETCH(QStringList, printed);
+    Invoice doc;
+    _var::psPaperFormat = format;
+    const QString red = doc.db.dir() + "/red.png";
+    QVERIFY(test::writeFlatPicture(red, {10, 10}, QImage::Format_RGB32, Qt::red));
+    const QString width = QString::number(typed.width());
+    const QString height = QString::number(typed.height());
+    if (inHeaderText) {
+        doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'",
+                    {"<img src='" + QUrl::fromLocalFile(red).toString() + "' width='" + width +
+                     "' height='" + height + "'> Company name beside the picture"});
+    } else {
+        doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'Logo'", {red});
+        doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'LogoW'", {width});
+        doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'LogoH'", {height});
+    }
+    QString html;
+    ColorTable grid;
+    if (list) {
+        conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+        conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+        func::DodajRedUTablicu(&grid,
+                               {1, "C1", "Anna", "Main St 1", "10000", "Zagreb", "HR", "00000001"});
+        html = rpt::html(&grid, QStringLiteral("List of Customers"));
+    } else {
+        html = Invoice3::html(doc.id, 1);
+    }
+    QVERIFY(html.contains("width='" + width + "' height='" + height + "'"));
+    LaidOut laidOut(html);
+    EditorPanePrinter& printer = laidOut.printer;
+    // The picture's ink on each page, one pixel a point.
+    const QRect printable(printer.getMargins().left, printer.getMargins().top,
+                          printer.printableWidth(), printer.printableHeight());
+    QList<int> pages;
+    QRect ink;
+    for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+        QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        printer.print(painter, i);
+        painter.end();
+        QRect onPage;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (const QColor c = sheet.pixelColor(x, y);
+                    c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    onPage |= QRect(x, y, 1, 1);
+        if (onPage.isValid()) {
+            pages << i;
+            ink = onPage;
+        }
+    }
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(printable.contains(ink),
+             qPrintable(QStringLiteral("the picture prints at %1,%2 %3 x %4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    QVERIFY2(ink.width() >= atLeast.width() && ink.height() >= atLeast.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    // The aspect ratio as typed, give or take a point of either side.
+    QVERIFY2(qAbs(ink.width() * typed.height() - ink.height() * typed.width()) <=
+                 std::max(typed.width(), typed.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    // The copy's picture: smaller than typed only where it had to be.
+    QTextImageFormat picture;
+    for (QTextBlock block = laidOut.document().begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat();
+                f.isImageFormat() && f.toImageFormat().name().endsWith("red.png"))
+                picture = f.toImageFormat();
+    const QSizeF size(picture.width(), picture.height());
+    if (atLeast.width() >= typed.width() * 3 / 4)
+        QCOMPARE(size, QSizeF(typed));
+    else
+        QVERIFY(size.width() < typed.width() && size.height() < typed.height());
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QString drawn = laidOut.drawnTexts().join("\n");
+    for (const QString& text : std::as_const(printed))
+        QVERIFY2(drawn.contains(text), qPrintable(text + " is not printed"));
 }
 
 void tst_renderings::totalsBoxAtTheRightMargin_data() {

@@ -1,0 +1,182 @@
+#include "printing/LargePictures.h"
+
+#include "printing/TableRoom.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+
+namespace brevoria {
+
+namespace {
+constexpr qreal kSlack = 0.5;
+// A picture this much shorter than the page can stand on a line of its own.
+constexpr qreal kLineRoom = 60;
+
+struct Picture {
+    int position = 0;
+    QTextImageFormat format;
+};
+
+QList<Picture> picturesOf(const QTextDocument& document) {
+    QList<Picture> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            for (int i = 0; i < fragment.length(); ++i)
+                found.append({fragment.position() + i, fragment.charFormat().toImageFormat()});
+        }
+    return found;
+}
+
+// Where the document's first line that holds anything stands.
+qreal firstLineTop(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i)
+            if (lines->lineAt(i).textLength() > 0)
+                return document.documentLayout()->blockBoundingRect(block).top() +
+                       lines->lineAt(i).y();
+    }
+    return 0;
+}
+
+class Fitter {
+public:
+    Fitter(QTextDocument& document, qreal width)
+        : m_document(document),
+          m_handler(document.documentLayout()->handlerForObject(QTextFormat::ImageObject)),
+          m_inner(width - 2 * TableRoom::pageInset(document)) {}
+
+    QSizeF size(int position, const QTextImageFormat& format) const {
+        return m_handler ? m_handler->intrinsicSize(&m_document, position, format) : QSizeF();
+    }
+
+    // The widest the content of the picture's line can be.
+    qreal room(int position) {
+        QTextCursor cursor(&m_document);
+        cursor.setPosition(position);
+        QList<QTextTable*> tables;
+        for (QTextFrame* frame = cursor.currentFrame(); frame; frame = frame->parentFrame())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                tables.prepend(table);
+        qreal room = m_inner;
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            const int inside = i + 1 < tables.size() ? tables[i + 1]->firstPosition() : position;
+            room = roomOf(tables[i]).most(tables[i]->cellAt(inside).column(), room);
+        }
+        return room;
+    }
+
+private:
+    const TableRoom& roomOf(QTextTable* table) {
+        std::unique_ptr<TableRoom>& known = m_rooms[table];
+        if (!known)
+            known = std::make_unique<TableRoom>(m_document, table);
+        return *known;
+    }
+
+    QTextDocument& m_document;
+    QTextObjectInterface* m_handler;
+    qreal m_inner;
+    std::map<QTextTable*, std::unique_ptr<TableRoom>> m_rooms;
+};
+} // namespace
+
+bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
+    const bool tooWide = document.size().width() > width + kSlack;
+    Fitter fitter(document, width);
+    // Most documents hold no picture anywhere near as large as the page.
+    bool suspect = false;
+    for (const QTextFormat& format : document.allFormats())
+        if (format.isImageFormat())
+            suspect = suspect || tooWide ||
+                      (height > 0 &&
+                       fitter.size(0, format.toImageFormat()).height() > height - kLineRoom);
+    if (!suspect)
+        return false;
+    const qreal firstTop = firstLineTop(document);
+    QList<Picture> changed;
+    for (const Picture& picture : picturesOf(document)) {
+        const QSizeF size = fitter.size(picture.position, picture.format);
+        if (size.isEmpty())
+            continue;
+        const QTextBlock block = document.findBlock(picture.position);
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
+            continue;
+        const QTextLine line = lines->lineForTextPosition(picture.position - block.position());
+        qreal most = std::numeric_limits<qreal>::max();
+        qreal highest = std::numeric_limits<qreal>::max();
+        if (height > 0) {
+            // The line's own height round the picture has to fit on the page
+            // as well; a line is paged by the whole points it covers. A page
+            // begins at a line's top, but the first page at the document's:
+            // a line no other stands above fits under the document's margin
+            // and its cell's padding, or that page would be left blank.
+            highest = height - std::max<qreal>(0, line.height() - size.height()) - 1;
+            const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
+            if (top <= firstTop + kSlack)
+                highest -= top;
+        }
+        if (tooWide)
+            most = fitter.room(picture.position) - TableRoom::rightOf(block) -
+                   TableRoom::lineStart(*lines);
+        qreal factor = std::min({1.0, most / size.width(), highest / size.height()});
+        if (factor >= 1)
+            continue;
+        // Qt lays a picture out at its given size, in whole units, scaled to
+        // the layout's dots; without a size given, at its own.
+        QTextImageFormat probe = picture.format;
+        probe.setWidth(1000);
+        probe.setHeight(1000);
+        const qreal scale = fitter.size(picture.position, probe).width() / 1000;
+        if (scale <= 0)
+            continue;
+        const qreal givenWidth = picture.format.hasProperty(QTextFormat::ImageWidth)
+                                     ? picture.format.width()
+                                     : size.width() / scale;
+        const qreal givenHeight = picture.format.hasProperty(QTextFormat::ImageHeight)
+                                      ? picture.format.height()
+                                      : size.height() / scale;
+        QTextImageFormat smaller = picture.format;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            smaller.setWidth(std::max(1.0, std::floor(givenWidth * factor)));
+            smaller.setHeight(std::max(1.0, std::floor(givenHeight * factor)));
+            const QSizeF now = fitter.size(picture.position, smaller);
+            if (now.isEmpty() || (now.width() <= most && now.height() <= highest))
+                break;
+            factor *= 0.99 * std::min(most / now.width(), highest / now.height());
+        }
+        changed.append({picture.position, smaller});
+    }
+    if (changed.isEmpty())
+        return false;
+    // With no page size the changes lay nothing out; the width lays the
+    // whole document out once more.
+    document.setPageSize(QSizeF(0, 0));
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const Picture& picture : std::as_const(changed)) {
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+    cursor.endEditBlock();
+    document.setTextWidth(width);
+    return true;
+}
+
+} // namespace brevoria

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QTextDocument;
+
+namespace brevoria {
+
+// Pictures sized larger than their place on the page, made smaller in a
+// document laid out for printing: no wider than the room their line can
+// have (outside tables the page's width less the line's indent; in a table
+// column what the column can get with the other columns as wide as they
+// need), and no taller than the page, so that the line holding one fits on
+// a page. A picture keeps the aspect ratio of the size it was given; one
+// that fits keeps its size.
+class LargePictures {
+public:
+    LargePictures() = delete;
+
+    // For a document laid out at the width; height is the page's printable
+    // height, 0 or less for none. Lays the document out again where a
+    // picture changed, and says whether one did.
+    static bool fit(QTextDocument& document, qreal width, qreal height);
+};
+
+} // namespace brevoria
