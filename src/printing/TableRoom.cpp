@@ -97,6 +97,10 @@ void TableRoom::add(const QTextBlock& block, int column, int span) {
                                          line.x() + right);
         }
     }
+    widen(column, span, need);
+}
+
+void TableRoom::widen(int column, int span, const Column& need) {
     // A cell spanning columns needs its width from them all together.
     for (int i = column; i < column + span && i < m_columns.size(); ++i) {
         Column& into = m_columns[i];
@@ -115,7 +119,7 @@ void TableRoom::measure(const QTextDocument& document) {
         std::any_of(constraints.cbegin(), constraints.cend(), [](const QTextLength& width) {
             return width.type() == QTextLength::FixedLength;
         });
-    m_width = layout->frameBoundingRect(m_table).width();
+    const qreal width = layout->frameBoundingRect(m_table).width();
     const int columns = m_table->columns();
     m_columns.resize(columns);
     // How wide each column's content is laid out: the line width of a
@@ -146,13 +150,7 @@ void TableRoom::measure(const QTextDocument& document) {
                 if (auto* table = qobject_cast<QTextTable*>(inner)) {
                     auto nested = std::make_unique<TableRoom>(document, table);
                     m_sizedInPoints = m_sizedInPoints || nested->m_sizedInPoints;
-                    Column need{nested->least(), nested->floor(), nested->fixed()};
-                    for (int i = column; i < column + span && i < columns; ++i) {
-                        Column& into = m_columns[i];
-                        into.widest = std::max(into.widest, need.widest / span);
-                        into.floor = std::max(into.floor, need.floor / span);
-                        into.fixed = std::max(into.fixed, need.fixed / span);
-                    }
+                    widen(column, span, {nested->least(), nested->floor(), nested->fixed()});
                     m_nested.push_back({column, span, std::move(nested)});
                 } else {
                     eachItem(inner->begin(), block, frame);
@@ -165,7 +163,7 @@ void TableRoom::measure(const QTextDocument& document) {
     qreal laidOut = 0;
     for (qreal width : std::as_const(content))
         laidOut += std::max<qreal>(0, width);
-    m_overhead = std::max<qreal>(0, m_width - laidOut);
+    m_overhead = std::max<qreal>(0, width - laidOut);
 }
 
 qreal TableRoom::perColumn() const {

@@ -49,10 +49,8 @@ public:
     TableRoom(const TableRoom&) = delete;
     TableRoom& operator=(const TableRoom&) = delete;
 
-    QTextTable* table() const { return m_table; }
     const QList<Cell>& cells() const { return m_cells; }
     const std::vector<Nested>& nested() const { return m_nested; }
-    const QList<Column>& columns() const { return m_columns; }
 
     // The narrowest the table can be with every stretch whole, with only
     // lines kept whole and pictures whole, and with only pictures whole.
@@ -83,13 +81,13 @@ public:
 private:
     void measure(const QTextDocument& document);
     void add(const QTextBlock& block, int column, int span);
+    void widen(int column, int span, const Column& need);
     // Each column's share of a table as wide as target.
     QList<qreal> shares(qreal target) const;
     qreal target(qreal room) const;
     qreal perColumn() const;
 
     QTextTable* m_table;
-    qreal m_width = 0;
     // Padding, borders and spacing of the table as laid out.
     qreal m_overhead = 0;
     bool m_sizedInPoints = false;

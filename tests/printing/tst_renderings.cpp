@@ -721,6 +721,7 @@ void tst_renderings::largePicturesFitThePage_data() {
     QTest::addColumn<bool>(
         "inHeaderText"); // the picture stands in the header text, else it is the logo
     QTest::addColumn<QSize>("typed");
+    QTest::addColumn<bool>("shrinks");
     QTest::addColumn<QSize>("atLeast"); // printed, in points; 0 for no bound
     QTest::addColumn<QStringList>("printed");
     const QStringList header{"Invoice No. :7/26", "Date: 12/1/2026", "Due Date: 12/15/2026",
@@ -728,17 +729,17 @@ void tst_renderings::largePicturesFitThePage_data() {
     const QStringList list{"List of Customers", "Name", "IDN", "Anna", "00000001"};
     // The right column as narrow as its longest word, each word printed.
     QTest::newRow("logo 900 x 60, Letter")
-        << "Letter" << false << false << QSize(900, 60) << QSize(300, 0)
+        << "Letter" << false << false << QSize(900, 60) << true << QSize(300, 0)
         << QStringList{"Invoice", "7/26", "12/1/2026", "12/15/2026", "Payment", "Cash"};
     QTest::newRow("logo 60 x 1100, A4")
-        << "A4" << false << false << QSize(60, 1100) << QSize(0, 700) << header;
+        << "A4" << false << false << QSize(60, 1100) << true << QSize(0, 700) << header;
     QTest::newRow("logo 200 x 1500, list, Letter")
-        << "Letter" << true << false << QSize(200, 1500) << QSize(0, 650) << list;
+        << "Letter" << true << false << QSize(200, 1500) << true << QSize(0, 650) << list;
     QTest::newRow("picture in the header text, Letter")
-        << "Letter" << false << true << QSize(60, 1100) << QSize(0, 650)
+        << "Letter" << false << true << QSize(60, 1100) << true << QSize(0, 650)
         << header + QStringList{"Company name beside the picture"};
     QTest::newRow("logo that fits, Letter")
-        << "Letter" << false << false << QSize(80, 30) << QSize(60, 22) << header;
+        << "Letter" << false << false << QSize(80, 30) << false << QSize(60, 22) << header;
 }
 
 // A picture sized larger than its place on the page (the logo, or a picture
@@ -752,6 +753,7 @@ void tst_renderings::largePicturesFitThePage() {
     QFETCH(bool, list);
     QFETCH(bool, inHeaderText);
     QFETCH(QSize, typed);
+    QFETCH(bool, shrinks);
     QFETCH(QSize, atLeast);
     QFETCH(QStringList, printed);
     Invoice doc;
@@ -826,10 +828,10 @@ void tst_renderings::largePicturesFitThePage() {
                 f.isImageFormat() && f.toImageFormat().name().endsWith("red.png"))
                 picture = f.toImageFormat();
     const QSizeF size(picture.width(), picture.height());
-    if (atLeast.width() >= typed.width() * 3 / 4)
-        QCOMPARE(size, QSizeF(typed));
-    else
+    if (shrinks)
         QVERIFY(size.width() < typed.width() && size.height() < typed.height());
+    else
+        QCOMPARE(size, QSizeF(typed));
     const QStringList past = laidOut.drawnPastTheEdges();
     QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
     const QString drawn = laidOut.drawnTexts().join("\n");
