@@ -122,7 +122,7 @@ void BM_Pagination(benchmark::State& state) {
     HtmlView::prepare(*copy);
     copy->setTextWidth(612 - 60);
     for (auto _ : state) {
-        const Pagination pagination(copy.get(), 612, 612 - 60, 792 - 85);
+        const Pagination pagination(copy.get(), 612 - 60, 792 - 85);
         benchmark::DoNotOptimize(pagination.calculatePageInfo());
     }
 }

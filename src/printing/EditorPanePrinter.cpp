@@ -78,14 +78,10 @@ void EditorPanePrinter::doPagesLayout() {
 }
 
 void EditorPanePrinter::calculatePageInfo() {
-    pagination =
-        std::make_unique<Pagination>(sourcePane, pageWidth, printableWidth(), printableHeight());
+    pagination = std::make_unique<Pagination>(sourcePane, printableWidth(), printableHeight());
     const QList<Pagination::Page> bands = pagination->calculatePageInfo();
-    for (const Pagination::Page& band : bands) {
-        auto* page = new PagePanel(this, band.startY, band.endY, band.shape); // owned by this
-        page->band = band;
-        pages.append(page);
-    }
+    for (const Pagination::Page& band : bands)
+        pages.append(new PagePanel(this, band)); // owned by this
     const int n = getNumberOfPages();
     for (int i = 0; i < n; ++i) {
         PagePanel* page = pages[i];
@@ -120,21 +116,21 @@ void EditorPanePrinter::paintEvent(QPaintEvent*) {
 void EditorPanePrinter::drawDocument(QPainter& painter, const PagePanel& page) const {
     // The lines of other pages are left out, not clipped away: clipped, a
     // line would still reach a PDF file as text.
-    LineFilter filter(painter, QTransform::fromTranslate(0, -page.pageStartY), *pagination,
+    LineFilter filter(painter, QTransform::fromTranslate(0, -page.band.startY), *pagination,
                       page.band);
     QPainter document(&filter);
     document.scale(piZoom, piZoom);
     QAbstractTextDocumentLayout::PaintContext context;
     // Only the page's band: without it every page would walk the whole
     // document.
-    context.clip = QRectF(0, page.pageStartY, printableWidth(), printableHeight());
+    context.clip = QRectF(0, page.band.startY, printableWidth(), printableHeight());
     context.palette.setColor(QPalette::Text, Qt::black);
     sourcePane->documentLayout()->draw(&document, context);
 }
 
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {
     painter.save();
-    painter.setClipPath(page.pageShape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
+    painter.setClipPath(page.band.shape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
     drawDocument(painter, page);
     painter.restore();
 }

@@ -24,9 +24,8 @@ private:
 };
 } // namespace
 
-PagePanel::PagePanel(EditorPanePrinter* owner, int startY, int endY, const QPainterPath& shape)
-    : QWidget(owner), pageStartY(startY), pageEndY(endY), pageShape(shape), m_owner(owner),
-      m_innerPage(new InnerPage(this)) {
+PagePanel::PagePanel(EditorPanePrinter* owner, const Pagination::Page& pageBand)
+    : QWidget(owner), band(pageBand), m_owner(owner), m_innerPage(new InnerPage(this)) {
     setFixedSize(owner->getPageWidth(), owner->getPageHeight());
     const PageMargins& margins = owner->getMargins();
     m_innerPage->setGeometry(margins.left, margins.top, qMax(0, owner->printableWidth()),

@@ -2,7 +2,6 @@
 
 #include "printing/Pagination.h"
 
-#include <QPainterPath>
 #include <QWidget>
 
 class QLabel;
@@ -16,15 +15,11 @@ class EditorPanePrinter;
 class PagePanel : public QWidget {
     Q_OBJECT
 public:
-    PagePanel(EditorPanePrinter* owner, int pageStartY, int pageEndY,
-              const QPainterPath& pageShape);
+    PagePanel(EditorPanePrinter* owner, const Pagination::Page& band);
 
-    int pageStartY = 0;
-    // Where the next page's band begins; kept, drawing does not use it.
-    int pageEndY = 0;
-    QPainterPath pageShape;
-    // Where the page's band lies and which lines it draws.
-    Pagination::Page band;
+    // Where the page's band of the document begins, its shape, and which
+    // lines it draws.
+    const Pagination::Page band;
     bool isPrinting = false;
 
     QWidget* innerPage() const { return m_innerPage; }

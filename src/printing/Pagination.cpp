@@ -52,8 +52,8 @@ bool crosses(const Pagination::Leaf& line, int edge) {
 }
 } // namespace
 
-Pagination::Pagination(const QTextDocument* document, int pageWidth, int width, int height)
-    : m_document(document), m_pageWidth(pageWidth), m_width(width), m_height(height) {
+Pagination::Pagination(const QTextDocument* document, int width, int height)
+    : m_document(document), m_width(width), m_height(height) {
     const QSizeF size = document->size();
     m_documentHeight = int(size.height());
     m_rootView = QRect(0, 0, int(size.width()), m_documentHeight);
@@ -273,22 +273,22 @@ int Pagination::bandEnd(int startY, int linesEnd) const {
     return std::min(end, startY + m_height);
 }
 
-QPainterPath Pagination::getPageShape(int pageStartY, int pageEndY, int width, int height) const {
+QPainterPath Pagination::getPageShape(int pageStartY, int linesEnd, int width, int height) const {
     QPainterPath shape;
     shape.addRect(0, 0, width,
-                  std::min(bandEnd(pageStartY, pageEndY), pageStartY + height) - pageStartY);
+                  std::min(bandEnd(pageStartY, linesEnd), pageStartY + height) - pageStartY);
     return shape;
 }
 
-Pagination::Page Pagination::page(int startY, int endY, int linesEnd) const {
-    return {startY, endY, getPageShape(startY, linesEnd, m_width, m_height), linesEnd};
+Pagination::Page Pagination::page(int startY, int linesEnd) const {
+    return {startY, linesEnd, getPageShape(startY, linesEnd, m_width, m_height)};
 }
 
 QList<Pagination::Page> Pagination::calculatePageInfo() const {
     QList<Page> pages;
     if (m_height <= 0) {
         // No printable height would never move a page end forward.
-        pages.append({0, m_documentHeight, QPainterPath(), m_documentHeight});
+        pages.append({0, m_documentHeight, QPainterPath()});
         return pages;
     }
     // The last page holds every line from its start down; its height must
@@ -297,23 +297,13 @@ QList<Pagination::Page> Pagination::calculatePageInfo() const {
     int reach = m_documentHeight;
     for (const Leaf& line : linesAround(m_documentHeight))
         reach = std::max(reach, bottomOf(line.cover));
-    const auto last = [&](int start, int end) { return page(start, end, start + m_height); };
-    int end = getEndPageY(0);
-    if (m_height >= reach) {
-        pages.append(last(0, end));
-        return pages;
-    }
     int start = 0;
-    for (;;) {
-        pages.append(page(start, end, end));
-        const int next = getEndPageY(end);
-        if (end + m_height >= reach) {
-            pages.append(last(end, next));
-            break;
-        }
+    while (start + m_height < reach) {
+        const int end = getEndPageY(start);
+        pages.append(page(start, end));
         start = end;
-        end = next;
     }
+    pages.append(page(start, start + m_height));
     return pages;
 }
 

@@ -30,8 +30,8 @@ namespace brevoria {
 // them only, and a line it never answers for would be cut at the page edge.
 // The lines outside tables are gathered once; a table's rows only where a
 // page edge or a drawing needs them, since Qt takes tens of microseconds to
-// place one table cell: gathering all of a 2,000-line invoice's lines took
-// 180 ms against 17 ms for its page ends (bench_printing, BM_Pagination).
+// place one table cell (bench_printing, BM_Pagination, times the page ends
+// of long invoices).
 class Pagination {
 public:
     // A leaf view, which in Qt's layout is a text line, in document
@@ -47,24 +47,22 @@ public:
         QRectF exact;
         double baseline = 0;
         QRectF drawing;
-        bool operator==(const Leaf& other) const { return rect == other.rect; }
     };
 
     struct Page {
         int startY = 0;
-        // Where the next page begins.
-        int endY = 0;
-        // Page-local (origin at the printable area's top-left corner): the
-        // band of the document the page shows, from its start down to the
-        // next page's start or, where one of its own lines reaches lower, to
-        // that line's bottom.
-        QPainterPath shape;
-        // Its own lines are those whose top lies from startY up to here.
+        // Its own lines are those whose top lies from startY up to here:
+        // where the next page begins or, on the last page, its bottom edge.
         int linesEnd = 0;
+        // Page-local (origin at the printable area's top-left corner): the
+        // band of the document the page shows, from its start down to
+        // linesEnd or, where one of its own lines reaches lower, to that
+        // line's bottom.
+        QPainterPath shape;
     };
 
-    // pageWidth: the sheet's width; width x height: the printable area.
-    Pagination(const QTextDocument* document, int pageWidth, int width, int height);
+    // width x height: the printable area.
+    Pagination(const QTextDocument* document, int width, int height);
 
     int documentHeight() const { return m_documentHeight; }
     // The root view by its allocation, as Qt's layout has no view objects:
@@ -79,9 +77,9 @@ public:
     static Leaf getAllocation(const QTextBlock& block, const QTextLine& line);
     // The y at which the page that begins at start ends.
     int getEndPageY(int start) const;
-    // The band a page beginning at pageStartY shows when the next page
-    // begins at pageEndY (for the last page, pageStartY + height).
-    QPainterPath getPageShape(int pageStartY, int pageEndY, int width, int height) const;
+    // The band a page beginning at pageStartY shows when its own lines are
+    // those whose top lies above linesEnd.
+    QPainterPath getPageShape(int pageStartY, int linesEnd, int width, int height) const;
     // All pages, the first beginning at 0. A printable height of 0 or less
     // gives one page holding the whole document.
     QList<Page> calculatePageInfo() const;
@@ -127,13 +125,12 @@ private:
     void tableAround(Table& table, double y, QList<Leaf>& out) const;
     // Lines whose whole points reach y, and maybe a few more.
     QList<Leaf> linesAround(double y) const;
-    Page page(int startY, int endY, int linesEnd) const;
+    Page page(int startY, int linesEnd) const;
     // Down to where a page beginning at startY shows the document: linesEnd,
     // or the lowest bottom of its own lines that fit on it.
     int bandEnd(int startY, int linesEnd) const;
 
     const QTextDocument* m_document;
-    int m_pageWidth;
     int m_width;
     int m_height;
     int m_documentHeight;

@@ -293,8 +293,8 @@ void tst_pagination::slightlyTallerBreaksAtTheCrossingLine() {
         if (line.y() < h && line.y() + line.height() > h)
             crossing = line;
     QVERIFY(crossing.isValid());
-    QCOMPARE(p.printer.page(0)->pageStartY, 0);
-    QCOMPARE(p.printer.page(1)->pageStartY, crossing.y());
+    QCOMPARE(p.printer.page(0)->band.startY, 0);
+    QCOMPARE(p.printer.page(1)->band.startY, crossing.y());
     // Cut out of page 1, whole at the top of page 2; the line above it stays.
     const QImage first = p.page(0);
     const QImage second = p.page(1);
@@ -372,7 +372,7 @@ void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     QVERIFY(h >= tall.height() && h > shortLine.bottom());
     Printer p(html, h + 2 * kMargin + 25);
     QVERIFY(p.printer.getNumberOfPages() >= 2);
-    QCOMPARE(p.printer.page(1)->pageStartY, int(tall.y()));
+    QCOMPARE(p.printer.page(1)->band.startY, int(tall.y()));
     const QRect area = shortLine.toAlignedRect();
     QCOMPARE(inked(p.page(0), onSheet(area, 0)), 0);
     QVERIFY(inked(p.page(1), onSheet(area, int(tall.y()))) > 0);
@@ -404,7 +404,7 @@ void tst_pagination::noPageEndInsideATableForItsTrailingBlock() {
     QVERIFY(total.isValid());
     // Two points below the text, in the cell's bottom padding.
     const int h = int(std::ceil(total.bottom())) + 2;
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, h);
+    const Pagination pagination(document.get(), kWidth, h);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     QVERIFY(pages.size() >= 2);
     QCOMPARE(pages[1].startY, h);
@@ -427,14 +427,14 @@ void tst_pagination::pageEndsFollowTheLines() {
     QFETCH(QString, html);
     QFETCH(int, height);
     const auto document = laidOut(html);
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, height);
+    const Pagination pagination(document.get(), kWidth, height);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     const QList<QRect> lines = lineRects(*document);
     // Each page begins where the last one ended, at the top of a line no
     // taller than the page, and holds something.
     QCOMPARE(pages.first().startY, 0);
     for (int i = 1; i < pages.size(); ++i) {
-        QCOMPARE(pages[i].startY, pages[i - 1].endY);
+        QCOMPARE(pages[i].startY, pages[i - 1].linesEnd);
         QVERIFY(pages[i].startY > pages[i - 1].startY);
         QVERIFY(pages[i].startY <= pages[i - 1].startY + height);
         bool atLineTop = pages[i].startY == pages[i - 1].startY + height;
@@ -479,12 +479,12 @@ void tst_pagination::everyLineWholeOnExactlyOnePage() {
     const int width = pageWidth - 2 * kMargin;
     QVERIFY(height > 0);
     const auto document = laidOut(html, width);
-    const Pagination pagination(document.get(), pageWidth, width, height);
+    const Pagination pagination(document.get(), width, height);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     // Some page ends early, at the top of a line its bottom edge runs through.
     bool pulledUp = false;
     for (int i = 0; i + 1 < pages.size(); ++i)
-        pulledUp = pulledUp || pages[i].endY < pages[i].startY + height;
+        pulledUp = pulledUp || pages[i].linesEnd < pages[i].startY + height;
     QVERIFY(pulledUp);
     for (const Pagination::Leaf& leaf : leaves(*document, true)) {
         const QRectF& line = leaf.exact;
@@ -507,7 +507,7 @@ void tst_pagination::everyLineWholeOnExactlyOnePage() {
 
 void tst_pagination::noPrintableHeightGivesOnePage() {
     const auto document = laidOut(paragraphs(5));
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, 0);
+    const Pagination pagination(document.get(), kWidth, 0);
     QCOMPARE(pagination.calculatePageInfo().size(), 1);
     Printer p(paragraphs(5), 80); // less than the margins
     QCOMPARE(p.printer.getNumberOfPages(), 1);
@@ -560,7 +560,7 @@ void tst_pagination::printedLinesOnceAndWhole() {
             expected += words(block.text());
         QStringList printed;
         for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            const int start = printer.page(i)->pageStartY;
+            const int start = printer.page(i)->band.startY;
             const QString where =
                 QStringLiteral("%1 pages, page %2").arg(printer.getNumberOfPages()).arg(i + 1);
             const QList<test::PaintRecorder::Operation> texts = drawnText(printer, i);
@@ -758,7 +758,7 @@ void tst_pagination::filterKeepsTheSourceClip() {
     QFETCH(int, steps);
     QTextDocument empty;
     empty.setTextWidth(200);
-    const Pagination pagination(&empty, 200, 200, 200);
+    const Pagination pagination(&empty, 200, 200);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
     QImage direct(200, 200, QImage::Format_RGB32);
     direct.fill(Qt::black);
@@ -827,7 +827,7 @@ void tst_pagination::noSuchPage() {
 
 void tst_pagination::leafViewAtAPoint() {
     const auto document = laidOut(paragraphs(5));
-    const Pagination pagination(document.get(), kPaperWidth, kWidth, 100);
+    const Pagination pagination(document.get(), kWidth, 100);
     const QList<QRect> lines = lineRects(*document, true);
     QCOMPARE(lines.size(), 5);
     QTextBlock block = document->begin();
@@ -942,7 +942,7 @@ void tst_pagination::pageEndsByEveryLine() {
     const QList<QRectF> lines = exactLineRects(*document);
     bool pulledUp = false;
     for (const int height : heights) {
-        const Pagination pagination(document.get(), pageWidth, width, height);
+        const Pagination pagination(document.get(), width, height);
         const QList<Pagination::Page> pages = pagination.calculatePageInfo();
         // Each page begins where the one before ends, ends where the
         // yardstick ends a page from its start, and the last is the first
@@ -950,12 +950,14 @@ void tst_pagination::pageEndsByEveryLine() {
         int start = 0;
         for (int i = 0; i < pages.size(); ++i) {
             const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
+            const bool last = i == pages.size() - 1;
             QCOMPARE(pages[i].startY, start);
-            QCOMPARE(pages[i].endY, endByEveryLine(lines, start, height));
-            QVERIFY2((start + height >= pagination.documentHeight()) == (i == pages.size() - 1),
-                     qPrintable(where));
-            pulledUp = pulledUp || (i + 1 < pages.size() && pages[i].endY < start + height);
-            start = pages[i].endY;
+            // The last page holds every line below its start.
+            QCOMPARE(pages[i].linesEnd,
+                     last ? start + height : endByEveryLine(lines, start, height));
+            QVERIFY2((start + height >= pagination.documentHeight()) == last, qPrintable(where));
+            pulledUp = pulledUp || (!last && pages[i].linesEnd < start + height);
+            start = pages[i].linesEnd;
         }
     }
     // Lines crossing page edges are what the two must agree on.
@@ -964,7 +966,7 @@ void tst_pagination::pageEndsByEveryLine() {
         return;
     // Page ends from any start, not only the ones the pages reach.
     const int height = heights.first();
-    const Pagination pagination(document.get(), pageWidth, width, height);
+    const Pagination pagination(document.get(), width, height);
     for (int start = 0; start < pagination.documentHeight(); start += startStep)
         QCOMPARE(pagination.getEndPageY(start), endByEveryLine(lines, start, height));
 }
