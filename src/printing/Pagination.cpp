@@ -175,11 +175,10 @@ const QList<Pagination::Leaf>* Pagination::rowLines(Table& table, int row) const
 
 void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
     if (!table.all) {
-        // A row's lines lie round its own top and the next row's, and the top
-        // of its first cell's text lies in between too; a cell's text aligned
-        // to its middle or bottom begins below the row's other lines. So y
-        // lies in the last row whose first cell begins above it, or one round
-        // it.
+        // The top of a row's first cell's text lies inside the row; a cell's
+        // text aligned to its middle or bottom begins below the row's other
+        // lines. So y lies in the last row whose first cell begins above it,
+        // or in the next one, above its first cell's text.
         int lo = 0;
         int hi = table.table->rows();
         bool regular = true;
@@ -194,7 +193,7 @@ void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
                 lo = mid + 1;
         }
         QList<Leaf> found;
-        for (const int row : {lo - 2, lo - 1, lo}) {
+        for (const int row : {lo - 1, lo}) {
             if (!regular || row < 0 || row >= table.table->rows())
                 continue;
             const QList<Leaf>* lines = rowLines(table, row);
