@@ -115,11 +115,12 @@ void EditorPanePrinter::paintEvent(QPaintEvent*) {
 
 void EditorPanePrinter::drawDocument(QPainter& painter, const PagePanel& page) const {
     // The lines of other pages are left out, not clipped away: clipped, a
-    // line would still reach a PDF file as text.
+    // line would still reach a PDF file as text. The document is drawn at its
+    // own size, one unit per point (the page zoom is 1), as the page ends and
+    // the line filter take the layout's coordinates.
     LineFilter filter(painter, QTransform::fromTranslate(0, -page.band.startY), *pagination,
                       page.band);
     QPainter document(&filter);
-    document.scale(piZoom, piZoom);
     QAbstractTextDocumentLayout::PaintContext context;
     // Only the page's band: without it every page would walk the whole
     // document.
@@ -198,7 +199,7 @@ bool EditorPanePrinter::print(QPrinter& printer) {
         }
         painter.save();
         painter.scale(scale, scale);
-        getPrintable(i)->print(painter, i);
+        print(painter, i);
         painter.restore();
     }
     if (!painter.end()) {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <vector>
 
 namespace brevoria {
 
@@ -43,7 +42,7 @@ bool within(const QRectF& area, const QRectF& box) {
 } // namespace
 
 // It claims every feature, so that the painter hands each operation over as
-// it is, and draws each one with the target's painter from the state the
+// it is, and draws each one with the target's painter in the state the
 // source painter reports.
 class LineFilter::Engine : public QPaintEngine {
 public:
@@ -54,14 +53,10 @@ public:
 
     bool begin(QPaintDevice*) override {
         m_target.save();
-        m_toTarget *= m_target.worldTransform();
-        m_baseTransform = m_target.worldTransform();
-        m_hasBaseClip = m_target.hasClipping();
-        if (m_hasBaseClip)
-            m_baseClip = m_target.clipPath();
+        m_target.setWorldTransform(m_toTarget, true);
         // The target starts from the source's state, as a painter of its own.
-        m_dirty =
-            DirtyFlags(AllDirty) & ~DirtyFlags(DirtyClipPath | DirtyClipRegion | DirtyClipEnabled);
+        m_dirty = DirtyFlags(AllDirty) &
+                  ~DirtyFlags(DirtyTransform | DirtyClipPath | DirtyClipRegion | DirtyClipEnabled);
         return true;
     }
     bool end() override {
@@ -72,11 +67,11 @@ public:
 
     void updateState(const QPaintEngineState& newState) override {
         const DirtyFlags flags = newState.state();
+        // The layout draws in the document's own coordinates and clips
+        // nothing; the page's clip is the target's.
+        Q_ASSERT(!(flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)));
+        Q_ASSERT(!(flags & DirtyTransform) || newState.transform().isIdentity());
         m_dirty |= flags;
-        // A clip is set in the transform of its moment, which the painter
-        // hands over with it.
-        if (flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
-            updateClip(newState, flags);
     }
 
     void drawRects(const QRectF* rects, int count) override {
@@ -148,10 +143,7 @@ public:
         m_target.drawTiledPixmap(r, pixmap, offset);
     }
     void drawTextItem(const QPointF& origin, const QTextItem& item) override {
-        const QTransform& t = state->transform();
-        const QPointF at = t.map(origin);
-        const double width = QLineF(at, t.map(origin + QPointF(item.width(), 0))).length();
-        const std::optional<Pagination::Leaf> line = m_pagination.lineOfText(at, width);
+        const std::optional<Pagination::Leaf> line = m_pagination.lineOfText(origin, item.width());
         const QRectF lineRect = line ? line->exact : QRectF();
         if (lineRect != m_line) {
             m_line = lineRect;
@@ -161,8 +153,8 @@ public:
         // the target's draws each item's with the item.
         if (line && (item.renderFlags() &
                      (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut))) {
-            const QRectF box = t.mapRect(QRectF(origin.x(), origin.y() - item.ascent(),
-                                                item.width(), item.ascent() + item.descent()))
+            const QRectF box = QRectF(origin.x(), origin.y() - item.ascent(), item.width(),
+                                      item.ascent() + item.descent())
                                    .adjusted(-kDecorationSlack, -kDecorationSlack, kDecorationSlack,
                                              kDecorationSlack);
             m_decorated = m_decorated.isNull() ? box : m_decorated.united(box);
@@ -174,14 +166,12 @@ public:
     }
 
 private:
-    // Whether an operation covering the area (in the source's coordinates)
-    // is drawn on this page: one of a line is drawn with its line, anything
-    // else is.
+    // Whether an operation covering the area is drawn on this page: one of
+    // a line is drawn with its line, anything else is.
     bool pass(const QRectF& area, bool mayDecorate = false) {
-        const QRectF onDevice = state->transform().mapRect(area);
-        if (mayDecorate && !m_decorated.isNull() && within(onDevice, m_decorated))
+        if (mayDecorate && !m_decorated.isNull() && within(area, m_decorated))
             return false;
-        const std::optional<Pagination::Leaf> line = m_pagination.lineHolding(onDevice);
+        const std::optional<Pagination::Leaf> line = m_pagination.lineHolding(area);
         return !line || m_pagination.draws(m_page, *line);
     }
 
@@ -207,61 +197,13 @@ private:
             m_target.setCompositionMode(s.compositionMode());
         if (m_dirty & DirtyOpacity)
             m_target.setOpacity(s.opacity());
-        if (m_dirty & DirtyTransform)
-            m_target.setWorldTransform(s.transform() * m_toTarget);
         m_dirty = {};
     }
-
-    void updateClip(const QPaintEngineState& s, DirtyFlags flags) {
-        // The painter hands over a clip when it is set, each with the
-        // transform of its moment; switched off, the clips stay, to come
-        // back as they were when clipping is switched on again.
-        if (flags & DirtyClipEnabled)
-            m_clipEnabled = s.isClipEnabled();
-        if (flags & (DirtyClipPath | DirtyClipRegion)) {
-            const Qt::ClipOperation operation = s.clipOperation();
-            if (operation != Qt::IntersectClip)
-                m_clips.clear();
-            if (operation != Qt::NoClip) {
-                QPainterPath path;
-                if (flags & DirtyClipPath) {
-                    path = s.clipPath();
-                } else {
-                    path.addRegion(s.clipRegion());
-                }
-                m_clips.push_back({path, s.transform()});
-            }
-        }
-        // The target's own clip stays under every clip of the source.
-        m_target.setWorldTransform(m_baseTransform);
-        if (m_hasBaseClip)
-            m_target.setClipPath(m_baseClip, Qt::ReplaceClip);
-        else
-            m_target.setClipping(false);
-        if (m_clipEnabled) {
-            for (const Clip& clip : m_clips) {
-                m_target.setWorldTransform(clip.transform * m_toTarget);
-                m_target.setClipPath(clip.path, Qt::IntersectClip);
-            }
-        }
-        m_dirty |= DirtyTransform;
-    }
-
-    struct Clip {
-        QPainterPath path;
-        QTransform transform;
-    };
 
     QPainter& m_target;
     QTransform m_toTarget;
     const Pagination& m_pagination;
     const Pagination::Page& m_page;
-    QTransform m_baseTransform;
-    QPainterPath m_baseClip;
-    bool m_hasBaseClip = false;
-    // The source's clips since its last replaced one, in order.
-    std::vector<Clip> m_clips;
-    bool m_clipEnabled = false;
     DirtyFlags m_dirty;
     // The line of the last text item, and the area of its decorated items.
     QRectF m_line;

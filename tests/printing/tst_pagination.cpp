@@ -5,7 +5,6 @@
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
-#include "printing/LineFilter.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
 
@@ -22,7 +21,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 using namespace brevoria;
@@ -258,8 +256,6 @@ private slots:
     void printedLinesOnceAndWhole();
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
-    void filterKeepsTheSourceClip_data();
-    void filterKeepsTheSourceClip();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
@@ -700,88 +696,6 @@ void tst_pagination::listNumbersWithTheirItems() {
     QCOMPARE(allNumbers, expected);
 }
 
-namespace {
-// Clips as a painter may set them, one step after the other; each step
-// fills the whole area, so that only the clip shows where it draws.
-void clipSteps(QPainter& painter, int steps) {
-    const QRect all(-50, -50, 300, 300);
-    painter.fillRect(all, Qt::white);
-    const std::function<void()> step[] = {
-        [&] {
-            painter.setClipRect(10, 10, 120, 120);
-            painter.fillRect(all, Qt::red);
-        },
-        [&] {
-            painter.save();
-            painter.translate(20, 5);
-            painter.scale(2, 1);
-            painter.setClipRect(QRectF(0.5, 0, 20, 30), Qt::IntersectClip);
-            painter.fillRect(all, Qt::blue);
-            painter.restore();
-            painter.fillRect(0, 100, 200, 50, Qt::green);
-        },
-        [&] {
-            painter.save();
-            painter.setClipping(false);
-            painter.fillRect(150, 0, 20, 200, Qt::yellow);
-            painter.restore();
-            painter.fillRect(all, Qt::cyan);
-        },
-        [&] {
-            painter.setClipping(false);
-            painter.setClipping(true);
-            painter.fillRect(all, Qt::magenta);
-        },
-        [&] {
-            painter.setClipRegion(QRegion(50, 50, 30, 30), Qt::ReplaceClip);
-            painter.fillRect(all, Qt::darkRed);
-        },
-    };
-    for (int i = 0; i < steps; ++i)
-        step[i]();
-}
-
-} // namespace
-
-void tst_pagination::filterKeepsTheSourceClip_data() {
-    QTest::addColumn<int>("steps");
-    QTest::newRow("clip rectangle") << 1;
-    QTest::newRow("clip in a saved state, restored") << 2;
-    QTest::newRow("clipping off in a saved state, restored") << 3;
-    QTest::newRow("clipping off and on again") << 4;
-    QTest::newRow("region in place of the clip") << 5;
-}
-
-// What a painter on the filter draws reaches the target clipped as the
-// painter's own device would clip it.
-void tst_pagination::filterKeepsTheSourceClip() {
-    QFETCH(int, steps);
-    QTextDocument empty;
-    empty.setTextWidth(200);
-    const Pagination pagination(&empty, 200, 200);
-    const QList<Pagination::Page> pages = pagination.calculatePageInfo();
-    QImage direct(200, 200, QImage::Format_RGB32);
-    direct.fill(Qt::black);
-    QImage filtered = direct;
-    {
-        QPainter painter(&direct);
-        painter.translate(3, 4);
-        clipSteps(painter, steps);
-    }
-    {
-        QPainter target(&filtered);
-        target.translate(3, 4);
-        LineFilter filter(target, QTransform(), pagination, pages.first());
-        QPainter painter(&filter);
-        clipSteps(painter, steps);
-    }
-    int differ = 0;
-    for (int y = 0; y < direct.height(); ++y)
-        for (int x = 0; x < direct.width(); ++x)
-            differ += direct.pixel(x, y) != filtered.pixel(x, y) ? 1 : 0;
-    QCOMPARE(differ, 0);
-}
-
 void tst_pagination::captionsAndLabels() {
     const QString html = paragraphs(30);
     Printer p(html, 300);
@@ -819,10 +733,9 @@ void tst_pagination::noSuchPage() {
     QCOMPARE(p.printer.print(painter, n - 1), EditorPanePrinter::PAGE_EXISTS);
     image.fill(Qt::gray);
     QCOMPARE(p.printer.print(painter, n), EditorPanePrinter::NO_SUCH_PAGE);
-    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::gray));
-    // Every page is drawn by the printer itself.
-    QCOMPARE(p.printer.getPrintable(0), &p.printer);
-    QCOMPARE(p.printer.getPrintable(n), &p.printer);
+    QImage untouched(image.size(), image.format());
+    untouched.fill(Qt::gray);
+    QCOMPARE(image, untouched);
 }
 
 void tst_pagination::leafViewAtAPoint() {
