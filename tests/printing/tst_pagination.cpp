@@ -252,10 +252,12 @@ private slots:
     void everyLineWholeOnExactlyOnePage_data();
     void everyLineWholeOnExactlyOnePage();
     void noPrintableHeightGivesOnePage();
+    void firstPageDrawsAlikeForAnyLength();
     void printedLinesOnceAndWhole_data();
     void printedLinesOnceAndWhole();
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
+    void ruleBesideUnderlinedTextPrints();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
@@ -345,7 +347,8 @@ void tst_pagination::pictureTallerThanThePage() {
 }
 
 // A short cell beside a tall one that moves to the next page moves with it:
-// it stands whole on both pages, and is printed on the second alone.
+// it stands whole on both pages, and is printed on the second alone, where
+// its text reaches the printer once, and on no other page, not even clipped.
 void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     const QString html =
         paragraphs(2) + QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
@@ -369,8 +372,19 @@ void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     Printer p(html, h + 2 * kMargin + 25);
     QVERIFY(p.printer.getNumberOfPages() >= 2);
     QCOMPARE(p.printer.page(1)->band.startY, int(tall.y()));
+    QList<QStringList> printed;
+    for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
+        printed.append(QStringList());
+        for (const test::PaintRecorder::Operation& text : drawnText(p.printer, i))
+            printed.last() += words(text.text);
+    }
+    QCOMPARE(printed[0].count(QStringLiteral("short")), 0);
+    QCOMPARE(printed[0].count(QStringLiteral("Tall")), 0);
+    QCOMPARE(printed[1].count(QStringLiteral("short")), 1);
+    QCOMPARE(printed[1].count(QStringLiteral("Tall")), 1);
+    for (int i = 2; i < printed.size(); ++i)
+        QVERIFY(!printed[i].contains(QStringLiteral("short")));
     const QRect area = shortLine.toAlignedRect();
-    QCOMPARE(inked(p.page(0), onSheet(area, 0)), 0);
     QVERIFY(inked(p.page(1), onSheet(area, int(tall.y()))) > 0);
 }
 
@@ -507,6 +521,23 @@ void tst_pagination::noPrintableHeightGivesOnePage() {
     QCOMPARE(pagination.calculatePageInfo().size(), 1);
     Printer p(paragraphs(5), 80); // less than the margins
     QCOMPARE(p.printer.getNumberOfPages(), 1);
+}
+
+// A page draws its own band of the document, not the whole document less
+// what falls outside it: the first page of a 400-line invoice draws as many
+// operations as that of a 40-line one.
+void tst_pagination::firstPageDrawsAlikeForAnyLength() {
+    QList<qsizetype> operations;
+    for (const int lines : {40, 400}) {
+        Printer p(invoice(lines), Paper::letter());
+        QVERIFY(p.printer.getNumberOfPages() >= 2);
+        test::PaintRecorder recorder;
+        QPainter painter(&recorder);
+        QCOMPARE(p.printer.print(painter, 0), EditorPanePrinter::PAGE_EXISTS);
+        painter.end();
+        operations << recorder.operations().size();
+    }
+    QCOMPARE(operations[1], operations[0]);
 }
 
 void tst_pagination::printedLinesOnceAndWhole_data() {
@@ -694,6 +725,40 @@ void tst_pagination::listNumbersWithTheirItems() {
     for (int i = 1; i <= 40; ++i)
         expected << i;
     QCOMPARE(allNumbers, expected);
+}
+
+// The layout draws a line's underlines after all of its text, the printer
+// each with its own text, so the layout's own are left out. A rule is no
+// underline: in a cell beside underlined text and below more of it, it is
+// printed as the document draws it.
+void tst_pagination::ruleBesideUnderlinedTextPrints() {
+    const QString html = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\"><tr><td width=\"50%\">x</td>"
+        "<td width=\"50%\"><a href=\"#a\">an underlined link that runs over the whole of its "
+        "column</a></td></tr><tr><td><a href=\"#b\">an underlined link in the first "
+        "column</a></td><td><hr width=\"50%\"></td></tr></table>");
+    Printer p(html, 400);
+    QCOMPARE(p.printer.getNumberOfPages(), 1);
+    const QTextDocument& document = *p.printer.document();
+    QRect rule;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            rule = document.documentLayout()->blockBoundingRect(block).toAlignedRect();
+    QVERIFY(rule.isValid());
+    const QImage sheet = p.page(0);
+    QImage plain(sheet.size(), sheet.format());
+    plain.fill(Qt::gray);
+    {
+        QPainter painter(&plain);
+        painter.fillRect(QRect(0, 0, kPaperWidth, 400), Qt::white);
+        painter.translate(kMargin, kMargin);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+    }
+    const QRect area = onSheet(rule, 0);
+    QVERIFY(inked(plain, area) > 0);
+    QCOMPARE(sheet.copy(area), plain.copy(area));
 }
 
 void tst_pagination::captionsAndLabels() {
