@@ -1,12 +1,17 @@
 #include "printing/Pagination.h"
 
+#include "base/PointDevice.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brevoria {
 
@@ -17,16 +22,87 @@ constexpr double kExact = 1.0 / 64;
 // as the line's.
 constexpr double kBeside = 1.0;
 
-Pagination::Leaf leaf(const QRectF& r, double ascent) {
+Pagination::Leaf leaf(const QRectF& r, double ascent, bool text) {
     // Truncating width and height on their own can leave up to two points
     // of the line's glyphs outside its rectangle; the cover reaches the next
     // whole point beyond the line's right and bottom edges.
     const int left = int(std::floor(r.left()));
     const int top = int(std::floor(r.top()));
     return {QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())),
-            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top), r,
-            r.top() + ascent, r};
+            QRect(left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top),
+            r,
+            r.top() + ascent,
+            r,
+            text};
 }
+
+// Whether some character of the text prints: blanks and line breaks do not.
+bool holdsText(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Keeps the area of every operation painted on it, in the painter's
+// coordinates, and draws nothing.
+class Extents : public PointDevice {
+public:
+    Extents() : m_engine(this) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<QRectF>& areas() const { return m_areas; }
+
+private:
+    // It claims every feature, so that the painter hands each operation
+    // over as it is.
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(Extents* device) : QPaintEngine(AllFeatures), m_device(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawRects(const QRectF* rects, int count) override {
+            for (int i = 0; i < count; ++i)
+                keep(rects[i].normalized(), true);
+        }
+        void drawLines(const QLineF* lines, int count) override {
+            for (int i = 0; i < count; ++i)
+                keep(QRectF(lines[i].p1(), lines[i].p2()).normalized(), true);
+        }
+        void drawEllipse(const QRectF& r) override { keep(r.normalized(), true); }
+        void drawPath(const QPainterPath& path) override { keep(path.boundingRect(), true); }
+        void drawPoints(const QPointF* points, int count) override {
+            keep(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), true);
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            keep(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), true);
+        }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { keep(r, false); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {
+            keep(r, false);
+        }
+        void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override {
+            keep(r, false);
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            keep(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()),
+                 false);
+        }
+
+    private:
+        void keep(const QRectF& area, bool stroked) {
+            // A pen reaches half its width beyond an outline.
+            const QPen pen = state->pen();
+            const qreal half =
+                stroked && pen.style() != Qt::NoPen ? std::max<qreal>(pen.widthF(), 1) / 2 : 0;
+            m_device->m_areas.append(
+                state->transform().mapRect(area.adjusted(-half, -half, half, half)));
+        }
+        Extents* m_device;
+    };
+
+    mutable Engine m_engine;
+    QList<QRectF> m_areas;
+};
 
 // Qt lays the empty block that follows a table out at the table's bottom
 // right corner, a line high, where it takes no room and draws nothing; as a
@@ -40,6 +116,12 @@ bool followsTable(const QTextDocument& document, const QTextBlock& block) {
 
 bool byTop(const Pagination::Leaf& a, const Pagination::Leaf& b) {
     return a.cover.y() < b.cover.y();
+}
+
+// The first of lines ordered by top whose whole-point top is at least top.
+QList<Pagination::Leaf>::const_iterator firstFrom(const QList<Pagination::Leaf>& lines, int top) {
+    return std::lower_bound(lines.cbegin(), lines.cend(), top,
+                            [](const Pagination::Leaf& line, int y) { return line.cover.y() < y; });
 }
 
 int bottomOf(const QRect& r) {
@@ -68,10 +150,19 @@ void Pagination::Lines::sort() {
         tallest = std::max(tallest, r.cover.height());
 }
 
+double Pagination::Lines::nextTop(double y, double best) const {
+    // Ordered by whole-point top, a line whose cover begins below best
+    // begins below best, and so do all after it.
+    auto it = firstFrom(rects, int(std::floor(y)) - tallest - 1);
+    for (; it != rects.cend() && it->cover.y() <= best; ++it)
+        if (it->exact.bottom() > y)
+            best = std::min(best, it->exact.top());
+    return best;
+}
+
 void Pagination::Lines::around(double y, QList<Leaf>& out) const {
     const int below = int(std::floor(y)) + 1;
-    auto it = std::lower_bound(rects.cbegin(), rects.cend(),
-                               Leaf{{}, QRect(0, below, 0, 0), {}, 0, {}}, byTop);
+    auto it = firstFrom(rects, below);
     while (it != rects.cbegin()) {
         --it;
         const QRect& r = it->cover;
@@ -84,8 +175,8 @@ void Pagination::Lines::around(double y, QList<Leaf>& out) const {
 
 void Pagination::gather(const QTextFrame* frame) {
     for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
-        if (const QTextFrame* child = it.currentFrame()) {
-            if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child)) {
                 if (table->rows() > 0 && table->columns() > 0) {
                     Table entry;
                     entry.table = table;
@@ -108,16 +199,18 @@ void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
     // The line's own rectangle is relative to its block, which inside a
     // table is relative to its cell; the block's bounding rectangle is not.
     const QPointF origin = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+    const QString text = block.text();
     for (int i = 0; i < lines->lineCount(); ++i) {
-        const Leaf found = lineAt(block, lines->lineAt(i), origin);
+        const Leaf found = lineAt(block, text, lines->lineAt(i), origin);
         if (found.cover.height() > 0)
             out.append(found);
     }
 }
 
-Pagination::Leaf Pagination::lineAt(const QTextBlock& block, const QTextLine& line,
-                                    const QPointF& origin) {
-    Leaf found = leaf(line.rect().translated(origin), line.ascent());
+Pagination::Leaf Pagination::lineAt(const QTextBlock& block, const QString& text,
+                                    const QTextLine& line, const QPointF& origin) {
+    Leaf found = leaf(line.rect().translated(origin), line.ascent(),
+                      holdsText(QStringView(text).mid(line.textStart(), line.textLength())));
     // The layout draws a list item's number or bullet before the item's
     // first line, in the indent between the block's left edge and the line.
     if (line.lineNumber() == 0 && block.textList() && block.textDirection() == Qt::LeftToRight)
@@ -173,27 +266,32 @@ const QList<Pagination::Leaf>* Pagination::rowLines(Table& table, int row) const
     return &table.rowLines.emplace(row, std::move(lines)).first->second;
 }
 
+std::optional<int> Pagination::rowBelow(Table& table, double y) const {
+    int lo = 0;
+    int hi = table.table->rows();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const std::optional<double> top = rowTop(table, mid);
+        if (!top)
+            return std::nullopt;
+        if (*top > y)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
     if (!table.all) {
         // The top of a row's first cell's text lies inside the row; a cell's
         // text aligned to its middle or bottom begins below the row's other
         // lines. So y lies in the last row whose first cell begins above it,
         // or in the next one, above its first cell's text.
-        int lo = 0;
-        int hi = table.table->rows();
-        bool regular = true;
-        while (lo < hi && regular) {
-            const int mid = lo + (hi - lo) / 2;
-            const std::optional<double> top = rowTop(table, mid);
-            if (!top)
-                regular = false;
-            else if (*top > y)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
+        const std::optional<int> below = rowBelow(table, y);
+        bool regular = below.has_value();
         QList<Leaf> found;
-        for (const int row : {lo - 1, lo}) {
+        for (const int row : {below.value_or(0) - 1, below.value_or(0)}) {
             if (!regular || row < 0 || row >= table.table->rows())
                 continue;
             const QList<Leaf>* lines = rowLines(table, row);
@@ -212,6 +310,39 @@ void Pagination::tableAround(Table& table, double y, QList<Leaf>& out) const {
         gatherAll(table);
     }
     table.all->around(y, out);
+}
+
+double Pagination::tableNextTop(Table& table, double y, double best) const {
+    if (!table.all) {
+        // From the row y lies in downwards; a row's lines lie below the
+        // text of the row before's first cell.
+        const std::optional<int> below = rowBelow(table, y);
+        bool regular = below.has_value();
+        for (int row = std::max(below.value_or(0) - 1, 0); regular && row < table.table->rows();
+             ++row) {
+            if (row > 0) {
+                const std::optional<double> above = rowTop(table, row - 1);
+                if (!above) {
+                    regular = false;
+                    break;
+                }
+                if (*above >= best)
+                    break;
+            }
+            const QList<Leaf>* lines = rowLines(table, row);
+            if (!lines) {
+                regular = false;
+                break;
+            }
+            for (const Leaf& line : *lines)
+                if (line.exact.bottom() > y)
+                    best = std::min(best, line.exact.top());
+        }
+        if (regular)
+            return best;
+        gatherAll(table);
+    }
+    return table.all->nextTop(y, best);
 }
 
 QList<Pagination::Leaf> Pagination::linesAround(double y) const {
@@ -243,7 +374,7 @@ std::optional<Pagination::Leaf> Pagination::getLeafViewAtPoint(const QPoint& poi
 Pagination::Leaf Pagination::getAllocation(const QTextBlock& block, const QTextLine& line) {
     const QPointF blockOrigin =
         block.document()->documentLayout()->blockBoundingRect(block).topLeft();
-    return lineAt(block, line, blockOrigin);
+    return lineAt(block, block.text(), line, blockOrigin);
 }
 
 int Pagination::getEndPageY(int start) const {
@@ -272,15 +403,108 @@ int Pagination::bandEnd(int startY, int linesEnd) const {
     return std::min(end, startY + m_height);
 }
 
+double Pagination::nextLineTop(double y) const {
+    double best = m_lines.nextTop(y, std::numeric_limits<double>::infinity());
+    for (Table& table : m_tables)
+        best = tableNextTop(table, y, best);
+    return best;
+}
+
+double Pagination::linesBottom(Table& table) const {
+    if (!table.linesBottom) {
+        double bottom = 0;
+        for (int row = table.table->rows() - 1; row >= 0 && !table.all; --row) {
+            const QList<Leaf>* lines = rowLines(table, row);
+            if (!lines) {
+                gatherAll(table);
+            } else if (!lines->isEmpty()) {
+                for (const Leaf& line : *lines)
+                    bottom = std::max(bottom, line.exact.bottom());
+                break;
+            }
+        }
+        if (table.all)
+            for (const Leaf& line : table.all->rects)
+                bottom = std::max(bottom, line.exact.bottom());
+        table.linesBottom = bottom;
+    }
+    return *table.linesBottom;
+}
+
+bool Pagination::tableEndsBelow(double y) const {
+    // Qt's rectangle of a table stands lower than the table by its first
+    // cell's offset; its bottom lies at or below the table's.
+    for (Table& table : m_tables)
+        if (linesBottom(table) <= y &&
+            y < m_document->documentLayout()->frameBoundingRect(table.table).bottom())
+            return true;
+    return false;
+}
+
+double Pagination::bandTop(int startY) const {
+    // Nothing stands above the first page. What is looked for is the end of
+    // a table (its bottom padding and border), and the layout is drawn only
+    // where one may reach across the edge: Qt takes time in step with a
+    // table's number of cells to draw any part of it.
+    if (startY <= 0 || !tableEndsBelow(startY))
+        return startY;
+    // Nor above a line that begins at or runs across the page's top edge.
+    const double firstLine = nextLineTop(startY);
+    if (firstLine <= startY)
+        return startY;
+    // What the layout draws across the top edge: whatever began above and
+    // ends before the page's first line belongs to the lines above alone.
+    Extents extents;
+    {
+        QPainter painter(&extents);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, startY, m_width, 1);
+        m_document->documentLayout()->draw(&painter, context);
+    }
+    double top = startY;
+    for (const QRectF& area : extents.areas())
+        if (area.top() < startY && startY < area.bottom() && area.bottom() <= firstLine)
+            top = std::max(top, area.bottom());
+    return top;
+}
+
 QPainterPath Pagination::getPageShape(int pageStartY, int linesEnd, int width, int height) const {
+    const double bottom = std::min(bandEnd(pageStartY, linesEnd), pageStartY + height);
+    const double top = std::min(bandTop(pageStartY), bottom);
     QPainterPath shape;
-    shape.addRect(0, 0, width,
-                  std::min(bandEnd(pageStartY, linesEnd), pageStartY + height) - pageStartY);
+    shape.addRect(QRectF(0, top - pageStartY, width, bottom - top));
     return shape;
 }
 
 Pagination::Page Pagination::page(int startY, int linesEnd) const {
     return {startY, linesEnd, getPageShape(startY, linesEnd, m_width, m_height)};
+}
+
+int Pagination::lowestTextLine() const {
+    int lowest = 0;
+    const auto take = [&](const QList<Leaf>& lines) {
+        bool found = false;
+        for (const Leaf& line : lines)
+            if (line.text && line.cover.height() <= m_height) {
+                lowest = std::max(lowest, bottomOf(line.cover));
+                found = true;
+            }
+        return found;
+    };
+    take(m_lines.rects);
+    // A table's lowest line of text lies in its last row that holds one.
+    for (Table& table : m_tables) {
+        for (int row = table.table->rows() - 1; row >= 0 && !table.all; --row) {
+            const QList<Leaf>* lines = rowLines(table, row);
+            if (!lines)
+                gatherAll(table);
+            else if (take(*lines))
+                break;
+        }
+        if (table.all)
+            take(table.all->rects);
+    }
+    return lowest;
 }
 
 QList<Pagination::Page> Pagination::calculatePageInfo() const {
@@ -290,12 +514,11 @@ QList<Pagination::Page> Pagination::calculatePageInfo() const {
         pages.append({0, m_documentHeight, QPainterPath()});
         return pages;
     }
-    // The last page holds every line from its start down; its height must
-    // reach the lowest line's bottom, which may lie a fraction of a point
-    // below the document's height in whole points.
-    int reach = m_documentHeight;
-    for (const Leaf& line : linesAround(m_documentHeight))
-        reach = std::max(reach, bottomOf(line.cover));
+    // The last page holds every line from its start down; it is the first
+    // that reaches the lowest line of text, so that no page begins for what
+    // holds none (the document's bottom margin, a box's padding below its
+    // last line).
+    const int reach = lowestTextLine();
     int start = 0;
     while (start + m_height < reach) {
         const int end = getEndPageY(start);

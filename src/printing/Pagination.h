@@ -21,8 +21,12 @@ namespace brevoria {
 // cross its bottom edge, so that line stands whole at the top of the next
 // page. Every line belongs to the page on which its top lies and is drawn on
 // that page alone; a line taller than a page fits on none and is drawn on
-// none. The document must already be laid out at the printable width;
-// nothing here changes it.
+// none. The last page is the first that reaches the lowest line of text, so
+// no page begins for what holds none; and a page does not show, above its
+// first line, the rest of a box whose lines stand on the page before (its
+// bottom padding or border), which would stand alone at its top. The
+// document must already be laid out at the printable width; nothing here
+// changes it.
 //
 // Page ends come from every line near the page's bottom edge, not from hit
 // tests across the page: where lines overlap (the empty line Qt keeps
@@ -40,13 +44,15 @@ public:
     // whole point runs through the one exactly when it runs through the
     // other; its exact rectangle; and the y of its baseline. Its drawing may
     // reach beyond its rectangle: a list item's number or bullet stands
-    // left of its first line, in the item's indent.
+    // left of its first line, in the item's indent. It holds text when some
+    // character of it prints (a picture does; blanks and line breaks do not).
     struct Leaf {
         QRect rect;
         QRect cover;
         QRectF exact;
         double baseline = 0;
         QRectF drawing;
+        bool text = false;
     };
 
     struct Page {
@@ -55,7 +61,8 @@ public:
         // where the next page begins or, on the last page, its bottom edge.
         int linesEnd = 0;
         // Page-local (origin at the printable area's top-left corner): the
-        // band of the document the page shows, from its start down to
+        // band of the document the page shows, from its start (or from below
+        // the end of a table whose lines stand on the page before) down to
         // linesEnd or, where one of its own lines reaches lower, to that
         // line's bottom.
         QPainterPath shape;
@@ -101,34 +108,56 @@ private:
         int tallest = 0;
         void sort();
         void around(double y, QList<Leaf>& out) const;
+        // The top of the highest line reaching below y, if above best.
+        double nextTop(double y, double best) const;
     };
     // Its rows stand one under the other, so the rows round a y are found by
     // bisection on the top of each row's first cell; a table with a cell
     // spanning rows has all its lines gathered at once.
     struct Table {
-        const QTextTable* table = nullptr;
+        QTextTable* table = nullptr;
         std::vector<double> rowTops; // NaN until needed
         std::map<int, QList<Leaf>> rowLines;
         std::optional<Lines> all;
+        // The bottom of its lowest line.
+        std::optional<double> linesBottom;
     };
 
     void gather(const QTextFrame* frame);
     // The block's lines as getAllocation gives them.
     void appendLines(const QTextBlock& block, QList<Leaf>& out) const;
-    // A line of the block whose layout stands at origin, in document
-    // coordinates.
-    static Leaf lineAt(const QTextBlock& block, const QTextLine& line, const QPointF& origin);
+    // A line of the block, whose text and layout's origin are given, in
+    // document coordinates.
+    static Leaf lineAt(const QTextBlock& block, const QString& text, const QTextLine& line,
+                       const QPointF& origin);
     bool spansRows(const Table& table, int row) const;
     void gatherAll(Table& table) const;
     std::optional<double> rowTop(Table& table, int row) const;
     const QList<Leaf>* rowLines(Table& table, int row) const;
+    // The first row whose first cell's text begins below y; none where a
+    // row spans others.
+    std::optional<int> rowBelow(Table& table, double y) const;
     void tableAround(Table& table, double y, QList<Leaf>& out) const;
+    double tableNextTop(Table& table, double y, double best) const;
+    double linesBottom(Table& table) const;
+    // Whether a table whose lines all stand above y may reach below it.
+    bool tableEndsBelow(double y) const;
     // Lines whose whole points reach y, and maybe a few more.
     QList<Leaf> linesAround(double y) const;
     Page page(int startY, int linesEnd) const;
     // Down to where a page beginning at startY shows the document: linesEnd,
     // or the lowest bottom of its own lines that fit on it.
     int bandEnd(int startY, int linesEnd) const;
+    // From where a page beginning at startY shows the document: startY, or
+    // below what the page before holds the lines of and that ends before
+    // this page's first line (a box's bottom padding, a table's bottom
+    // border).
+    double bandTop(int startY) const;
+    // The top of the highest line reaching below y; infinity for none.
+    double nextLineTop(double y) const;
+    // The bottom of the lowest line that holds text and fits on a page; 0
+    // for none.
+    int lowestTextLine() const;
 
     const QTextDocument* m_document;
     int m_width;

@@ -111,8 +111,9 @@ struct Printer {
 };
 
 // A rendered invoice with the given number of lines.
-QString invoice(int lines, int wrapEvery = 5) {
-    test::TestDatabase db;
+QString invoice(int lines, int wrapEvery = 5,
+                const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+    test::TestDatabase db{locale};
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Customer with a name", "1"});
     test::insertDocument(db, {.no = "T-1"},
@@ -223,6 +224,24 @@ QStringList words(QString text) {
     return text.split(blanks, Qt::SkipEmptyParts);
 }
 
+// The lowest whole-point bottom of a line that holds a word or a picture
+// and is no taller than the page: the last page is the first to reach it.
+int lowestTextBottom(const QTextDocument& document, int height) {
+    int lowest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            if (words(text).isEmpty() && !text.contains(QChar::ObjectReplacementCharacter))
+                continue;
+            const QRectF r = lineRect(document, block, i);
+            const int bottom = int(std::ceil(r.bottom()));
+            if (bottom - int(std::floor(r.top())) <= height)
+                lowest = std::max(lowest, bottom);
+        }
+    return lowest;
+}
+
 // The text items a page draws, in sheet coordinates, one unit per point.
 QList<test::PaintRecorder::Operation> drawnText(EditorPanePrinter& printer, int page) {
     test::PaintRecorder recorder;
@@ -255,6 +274,8 @@ private slots:
     void firstPageDrawsAlikeForAnyLength();
     void printedLinesOnceAndWhole_data();
     void printedLinesOnceAndWhole();
+    void noPageBeginsForWhatHoldsNoLine_data();
+    void noPageBeginsForWhatHoldsNoLine();
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
     void ruleBesideUnderlinedTextPrints();
@@ -452,7 +473,10 @@ void tst_pagination::pageEndsFollowTheLines() {
             atLineTop = atLineTop || line.y() == pages[i].startY;
         QVERIFY2(atLineTop, qPrintable(QString::number(pages[i].startY)));
     }
-    QVERIFY(pages.last().startY + height >= pagination.documentHeight());
+    // The last page is the first that reaches the lowest line of text.
+    const int lowest = lowestTextBottom(*document, height);
+    QVERIFY(pages.last().startY + height >= lowest);
+    QVERIFY(pages.size() == 1 || pages[pages.size() - 2].startY + height < lowest);
 }
 
 void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
@@ -682,6 +706,71 @@ void tst_pagination::printedLinesOnceAndWhole() {
         for (const char* label : {"SUB TOTAL:", "Tax (25%):", "TOTAL TAX:", "TOTAL:"})
             QVERIFY2(labelsAtAPageEnd.contains(QLatin1String(label)), label);
     }
+}
+
+void tst_pagination::noPageBeginsForWhatHoldsNoLine_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("invoices");
+    // Line counts round those whose last page held nothing but its number
+    // (the document's bottom margin past the page before), or a sliver of
+    // the totals box's padding above the signature.
+    QStringList letter;
+    for (const int lines : {15, 16, 17, 24, 25, 26, 83, 84, 85})
+        letter << invoice(lines);
+    QStringList a4;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const int lines : {19, 20, 21, 91, 92, 93})
+        a4 << invoice(lines, 0, german);
+    QTest::newRow("Letter, en_US") << "Letter" << letter;
+    QTest::newRow("A4, de_DE") << "A4" << a4;
+}
+
+// Every page prints a line of text, and what ink stands above a page's first
+// text runs into it unbroken, as a box's padding or a row's borders do: the
+// rest of a box whose lines stand on the page before is not printed alone.
+void tst_pagination::noPageBeginsForWhatHoldsNoLine() {
+    QFETCH(QString, format);
+    QFETCH(QStringList, invoices);
+    bool marginPastTheLastPage = false;
+    bool startBelowTheTotal = false;
+    for (const QString& html : invoices) {
+        Printer fixture(html, Paper::forFormat(format));
+        EditorPanePrinter& printer = fixture.printer;
+        const QTextDocument& document = *printer.document();
+        const int h = printer.printableHeight();
+        const QRect printable(kMargin, kMargin, printer.printableWidth(), h);
+        const int n = printer.getNumberOfPages();
+        for (int i = 0; i < n; ++i) {
+            const QString where = QStringLiteral("%1 pages, page %2").arg(n).arg(i + 1);
+            double firstText = printable.bottom();
+            for (const test::PaintRecorder::Operation& text : drawnText(printer, i))
+                if (text.bounds.top() < printable.bottom() && !words(text.text).isEmpty())
+                    firstText = std::min(firstText, text.bounds.top());
+            QVERIFY2(firstText < printable.bottom(),
+                     qPrintable(where + QStringLiteral(": no text")));
+            const QImage sheet = fixture.page(i);
+            bool inkAbove = false;
+            for (int y = printable.top(); y < int(firstText); ++y) {
+                const bool ink = inked(sheet, QRect(printable.left(), y, printable.width(), 1)) > 0;
+                QVERIFY2(ink || !inkAbove,
+                         qPrintable(where + QStringLiteral(": ink cut off above the text at y %1")
+                                                .arg(y - kMargin)));
+                inkAbove = ink;
+            }
+            const int start = printer.page(i)->band.startY;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (words(block.text()).join(QLatin1Char(' ')) == QLatin1String("TOTAL:")) {
+                    const double below = start - lineRect(document, block, 0).bottom();
+                    startBelowTheTotal = startBelowTheTotal || (below > 0 && below < 10);
+                }
+        }
+        marginPastTheLastPage = marginPastTheLastPage ||
+                                printer.page(n - 1)->band.startY + h < document.size().height();
+    }
+    // The documents put a page end in the margin and in the totals box's
+    // bottom padding.
+    QVERIFY(marginPastTheLastPage);
+    QVERIFY(startBelowTheTotal);
 }
 
 void tst_pagination::listNumbersWithTheirItems_data() {
@@ -920,11 +1009,12 @@ void tst_pagination::pageEndsByEveryLine() {
     const QList<QRectF> lines = exactLineRects(*document);
     bool pulledUp = false;
     for (const int height : heights) {
+        const int lowest = lowestTextBottom(*document, height);
         const Pagination pagination(document.get(), width, height);
         const QList<Pagination::Page> pages = pagination.calculatePageInfo();
         // Each page begins where the one before ends, ends where the
         // yardstick ends a page from its start, and the last is the first
-        // whose printable height reaches the document's end.
+        // whose printable height reaches the lowest line of text.
         int start = 0;
         for (int i = 0; i < pages.size(); ++i) {
             const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
@@ -933,7 +1023,7 @@ void tst_pagination::pageEndsByEveryLine() {
             // The last page holds every line below its start.
             QCOMPARE(pages[i].linesEnd,
                      last ? start + height : endByEveryLine(lines, start, height));
-            QVERIFY2((start + height >= pagination.documentHeight()) == last, qPrintable(where));
+            QVERIFY2((start + height >= lowest) == last, qPrintable(where));
             pulledUp = pulledUp || (!last && pages[i].linesEnd < start + height);
             start = pages[i].linesEnd;
         }
