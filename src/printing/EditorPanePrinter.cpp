@@ -115,23 +115,23 @@ void EditorPanePrinter::paintEvent(QPaintEvent*) {
 
 void EditorPanePrinter::drawDocument(QPainter& painter, const PagePanel& page) const {
     // The lines of other pages are left out, not clipped away: clipped, a
-    // line would still reach a PDF file as text. The document is drawn at its
-    // own size, one unit per point (the page zoom is 1), as the page ends and
-    // the line filter take the layout's coordinates.
-    LineFilter filter(painter, QTransform::fromTranslate(0, -page.band.startY), *pagination,
+    // line would still reach a PDF file as text.
+    LineFilter filter(painter, QTransform::fromTranslate(0, -page.pageStartY()), *pagination,
                       page.band);
     QPainter document(&filter);
+    static_assert(piZoom == 1, "the page ends and the line filter take the layout's own points");
+    document.scale(piZoom, piZoom);
     QAbstractTextDocumentLayout::PaintContext context;
     // Only the page's band: without it every page would walk the whole
     // document.
-    context.clip = QRectF(0, page.band.startY, printableWidth(), printableHeight());
+    context.clip = QRectF(0, page.pageStartY(), printableWidth(), printableHeight());
     context.palette.setColor(QPalette::Text, Qt::black);
     sourcePane->documentLayout()->draw(&document, context);
 }
 
 void EditorPanePrinter::paintBand(QPainter& painter, const PagePanel& page, bool printing) const {
     painter.save();
-    painter.setClipPath(page.band.shape, printing ? Qt::ReplaceClip : Qt::IntersectClip);
+    painter.setClipPath(page.pageShape(), printing ? Qt::ReplaceClip : Qt::IntersectClip);
     drawDocument(painter, page);
     painter.restore();
 }
@@ -199,7 +199,7 @@ bool EditorPanePrinter::print(QPrinter& printer) {
         }
         painter.save();
         painter.scale(scale, scale);
-        print(painter, i);
+        getPrintable(i)->print(painter, i);
         painter.restore();
     }
     if (!painter.end()) {

@@ -27,6 +27,8 @@ class PagePanel;
 class EditorPanePrinter : public QWidget {
     Q_OBJECT
 public:
+    // The page draws the document at its own size, one unit per point.
+    static constexpr int piZoom = 1;
     static inline const int PAGE_SHIFT = 25;
     // Page-number labels; while on, the bottom margin is 25 points higher.
     static inline const bool bPageNumber = true;
@@ -52,6 +54,8 @@ public:
     int getNumberOfPages() const { return int(pages.size()); }
     // The page format: the paper with the whole sheet imageable.
     Paper getPageFormat(int pageIndex) const;
+    // What draws a page: the printer itself, for every page.
+    EditorPanePrinter* getPrintable(int) { return this; }
     PagePanel* page(int index) const { return pages.value(index); }
     const QTextDocument* document() const { return sourcePane; }
     const Paper& getPaper() const { return paper; }

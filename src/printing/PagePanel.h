@@ -20,6 +20,8 @@ public:
     // Where the page's band of the document begins, its shape, and which
     // lines it draws.
     const Pagination::Page band;
+    int pageStartY() const { return band.startY; }
+    const QPainterPath& pageShape() const { return band.shape; }
     bool isPrinting = false;
 
     QWidget* innerPage() const { return m_innerPage; }
