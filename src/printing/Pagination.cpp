@@ -1,9 +1,8 @@
 #include "printing/Pagination.h"
 
-#include "base/PointDevice.h"
+#include "base/PaintRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -40,69 +39,6 @@ Pagination::Leaf leaf(const QRectF& r, double ascent, bool text) {
 bool holdsText(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
-
-// Keeps the area of every operation painted on it, in the painter's
-// coordinates, and draws nothing.
-class Extents : public PointDevice {
-public:
-    Extents() : m_engine(this) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const QList<QRectF>& areas() const { return m_areas; }
-
-private:
-    // It claims every feature, so that the painter hands each operation
-    // over as it is.
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(Extents* device) : QPaintEngine(AllFeatures), m_device(device) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        Type type() const override { return User; }
-        void drawRects(const QRectF* rects, int count) override {
-            for (int i = 0; i < count; ++i)
-                keep(rects[i].normalized(), true);
-        }
-        void drawLines(const QLineF* lines, int count) override {
-            for (int i = 0; i < count; ++i)
-                keep(QRectF(lines[i].p1(), lines[i].p2()).normalized(), true);
-        }
-        void drawEllipse(const QRectF& r) override { keep(r.normalized(), true); }
-        void drawPath(const QPainterPath& path) override { keep(path.boundingRect(), true); }
-        void drawPoints(const QPointF* points, int count) override {
-            keep(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), true);
-        }
-        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
-            keep(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), true);
-        }
-        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { keep(r, false); }
-        void drawImage(const QRectF& r, const QImage&, const QRectF&,
-                       Qt::ImageConversionFlags) override {
-            keep(r, false);
-        }
-        void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override {
-            keep(r, false);
-        }
-        void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            keep(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()),
-                 false);
-        }
-
-    private:
-        void keep(const QRectF& area, bool stroked) {
-            // A pen reaches half its width beyond an outline.
-            const QPen pen = state->pen();
-            const qreal half =
-                stroked && pen.style() != Qt::NoPen ? std::max<qreal>(pen.widthF(), 1) / 2 : 0;
-            m_device->m_areas.append(
-                state->transform().mapRect(area.adjusted(-half, -half, half, half)));
-        }
-        Extents* m_device;
-    };
-
-    mutable Engine m_engine;
-    QList<QRectF> m_areas;
-};
 
 // Qt lays the empty block that follows a table out at the table's bottom
 // right corner, a line high, where it takes no room and draws nothing; as a
@@ -454,17 +390,19 @@ double Pagination::bandTop(int startY) const {
         return startY;
     // What the layout draws across the top edge: whatever began above and
     // ends before the page's first line belongs to the lines above alone.
-    Extents extents;
+    PaintRecorder drawn;
     {
-        QPainter painter(&extents);
+        QPainter painter(&drawn);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = QRectF(0, startY, m_width, 1);
         m_document->documentLayout()->draw(&painter, context);
     }
     double top = startY;
-    for (const QRectF& area : extents.areas())
+    for (const PaintRecorder::Operation& operation : drawn.operations()) {
+        const QRectF& area = operation.bounds;
         if (area.top() < startY && startY < area.bottom() && area.bottom() <= firstLine)
             top = std::max(top, area.bottom());
+    }
     return top;
 }
 

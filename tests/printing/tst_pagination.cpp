@@ -1,6 +1,6 @@
-#include "PaintRecorder.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
+#include "base/PaintRecorder.h"
 #include "base/_var.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
@@ -243,13 +243,13 @@ int lowestTextBottom(const QTextDocument& document, int height) {
 }
 
 // The text items a page draws, in sheet coordinates, one unit per point.
-QList<test::PaintRecorder::Operation> drawnText(EditorPanePrinter& printer, int page) {
-    test::PaintRecorder recorder;
+QList<PaintRecorder::Operation> drawnText(EditorPanePrinter& printer, int page) {
+    PaintRecorder recorder;
     QPainter painter(&recorder);
     printer.print(painter, page);
     painter.end();
-    QList<test::PaintRecorder::Operation> texts;
-    for (const test::PaintRecorder::Operation& operation : recorder.operations())
+    QList<PaintRecorder::Operation> texts;
+    for (const PaintRecorder::Operation& operation : recorder.operations())
         if (!operation.text.isEmpty())
             texts << operation;
     return texts;
@@ -396,7 +396,7 @@ void tst_pagination::shortCellBesideTallOneOnceWithIt() {
     QList<QStringList> printed;
     for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
         printed.append(QStringList());
-        for (const test::PaintRecorder::Operation& text : drawnText(p.printer, i))
+        for (const PaintRecorder::Operation& text : drawnText(p.printer, i))
             printed.last() += words(text.text);
     }
     QCOMPARE(printed[0].count(QStringLiteral("short")), 0);
@@ -555,7 +555,7 @@ void tst_pagination::firstPageDrawsAlikeForAnyLength() {
     for (const int lines : {40, 400}) {
         Printer p(invoice(lines), Paper::letter());
         QVERIFY(p.printer.getNumberOfPages() >= 2);
-        test::PaintRecorder recorder;
+        PaintRecorder recorder;
         QPainter painter(&recorder);
         QCOMPARE(p.printer.print(painter, 0), EditorPanePrinter::PAGE_EXISTS);
         painter.end();
@@ -614,9 +614,9 @@ void tst_pagination::printedLinesOnceAndWhole() {
             const int start = printer.page(i)->band.startY;
             const QString where =
                 QStringLiteral("%1 pages, page %2").arg(printer.getNumberOfPages()).arg(i + 1);
-            const QList<test::PaintRecorder::Operation> texts = drawnText(printer, i);
+            const QList<PaintRecorder::Operation> texts = drawnText(printer, i);
             QList<QRectF> drawnBoxes;
-            for (const test::PaintRecorder::Operation& text : texts) {
+            for (const PaintRecorder::Operation& text : texts) {
                 // The page-number label stands below the printable area.
                 if (text.bounds.top() >= printable.bottom())
                     continue;
@@ -743,7 +743,7 @@ void tst_pagination::noPageBeginsForWhatHoldsNoLine() {
         for (int i = 0; i < n; ++i) {
             const QString where = QStringLiteral("%1 pages, page %2").arg(n).arg(i + 1);
             double firstText = printable.bottom();
-            for (const test::PaintRecorder::Operation& text : drawnText(printer, i))
+            for (const PaintRecorder::Operation& text : drawnText(printer, i))
                 if (text.bounds.top() < printable.bottom() && !words(text.text).isEmpty())
                     firstText = std::min(firstText, text.bounds.top());
             QVERIFY2(firstText < printable.bottom(),
@@ -797,7 +797,7 @@ void tst_pagination::listNumbersWithTheirItems() {
     for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
         QList<int> items;
         QList<int> numbers;
-        for (const test::PaintRecorder::Operation& text : drawnText(p.printer, i)) {
+        for (const PaintRecorder::Operation& text : drawnText(p.printer, i)) {
             for (const QString& word : words(text.text)) {
                 if (const QRegularExpressionMatch m = item.match(word); m.hasMatch())
                     items << m.captured(1).toInt();

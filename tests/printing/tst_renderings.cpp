@@ -2,10 +2,10 @@
 #include "FlatPicture.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
-#include "PaintRecorder.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
+#include "base/PaintRecorder.h"
 #include "base/_var.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
@@ -166,11 +166,11 @@ struct LaidOut {
     QStringList drawnTexts() {
         QStringList texts;
         for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            test::PaintRecorder recorder;
+            PaintRecorder recorder;
             QPainter painter(&recorder);
             printer.print(painter, i);
             painter.end();
-            for (const test::PaintRecorder::Operation& drawn : recorder.operations())
+            for (const PaintRecorder::Operation& drawn : recorder.operations())
                 if (!drawn.text.isEmpty())
                     texts << printedText(drawn.text);
         }
@@ -185,11 +185,11 @@ struct LaidOut {
         const qreal right = left + printer.printableWidth();
         const QRectF sheet(0, 0, printer.getPageWidth(), printer.getPageHeight());
         for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            test::PaintRecorder recorder;
+            PaintRecorder recorder;
             QPainter painter(&recorder);
             printer.print(painter, i);
             painter.end();
-            for (const test::PaintRecorder::Operation& drawn : recorder.operations()) {
+            for (const PaintRecorder::Operation& drawn : recorder.operations()) {
                 const QRectF area = drawn.text.isEmpty() ? drawn.bounds : recorder.ink(drawn);
                 if (area.isEmpty() || area == sheet)
                     continue;

@@ -1,11 +1,12 @@
-#include "PaintRecorder.h"
+#include "base/PaintRecorder.h"
 
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTransform>
+#include <algorithm>
 
-namespace brevoria::test {
+namespace brevoria {
 
 // Keeps every operation instead of drawing it; it claims every feature so
 // that the painter hands each one over as it is.
@@ -20,23 +21,20 @@ public:
 
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i)
-            keep(rects[i]);
+            outline(rects[i].normalized());
     }
     void drawLines(const QLineF* lines, int count) override {
         for (int i = 0; i < count; ++i)
-            keep(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+            outline(QRectF(lines[i].p1(), lines[i].p2()).normalized());
     }
-    void drawEllipse(const QRectF& r) override { keep(r); }
-    void drawPath(const QPainterPath& path) override { keep(path.boundingRect()); }
+    void drawEllipse(const QRectF& r) override { outline(r.normalized()); }
+    void drawPath(const QPainterPath& path) override { outline(path.boundingRect()); }
     void drawPoints(const QPointF* points, int count) override {
         for (int i = 0; i < count; ++i)
-            keep(QRectF(points[i], QSizeF(0, 0)));
+            outline(QRectF(points[i], QSizeF(0, 0)));
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
-        QRectF bounds;
-        for (int i = 0; i < count; ++i)
-            bounds |= QRectF(points[i], QSizeF(0, 0));
-        keep(bounds);
+        outline(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { keep(r); }
     void drawImage(const QRectF& r, const QImage&, const QRectF&,
@@ -45,27 +43,33 @@ public:
     }
     void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { keep(r); }
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
-        const QRectF box(p.x(), p.y() - item.ascent(), item.width(),
-                         item.ascent() + item.descent());
-        keep(box, item.text(), item.font(), p);
+        keep(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()),
+             item.text(), item.font(), p);
     }
 
 private:
+    // A pen reaches half its width beyond an outline.
+    void outline(const QRectF& area) {
+        const QPen pen = state->pen();
+        const qreal half = pen.style() == Qt::NoPen ? 0 : std::max<qreal>(pen.widthF(), 1) / 2;
+        keep(area.adjusted(-half, -half, half, half));
+    }
     void keep(const QRectF& area, const QString& text = QString(), const QFont& font = QFont(),
               const QPointF& origin = QPointF()) {
         const QTransform t = state->transform();
-        const QPen pen = state->pen();
-        // A pen draws round an outline, not round a text's advance.
-        const qreal half =
-            pen.style() == Qt::NoPen || !text.isEmpty() ? 0 : std::max<qreal>(pen.widthF(), 1) / 2;
-        m_device->m_operations.append(
-            {t.mapRect(area.adjusted(-half, -half, half, half)), text, font, t.map(origin)});
+        m_device->m_operations.append({t.mapRect(area), text, font, t.map(origin)});
     }
 
     PaintRecorder* m_device;
 };
 
 PaintRecorder::PaintRecorder() : m_engine(std::make_unique<Engine>(this)) {}
+
+PaintRecorder::~PaintRecorder() = default;
+
+QPaintEngine* PaintRecorder::paintEngine() const {
+    return m_engine.get();
+}
 
 QRectF PaintRecorder::ink(const Operation& operation) const {
     if (operation.text.isEmpty())
@@ -76,10 +80,4 @@ QRectF PaintRecorder::ink(const Operation& operation) const {
     return outlines.boundingRect();
 }
 
-PaintRecorder::~PaintRecorder() = default;
-
-QPaintEngine* PaintRecorder::paintEngine() const {
-    return m_engine.get();
-}
-
-} // namespace brevoria::test
+} // namespace brevoria

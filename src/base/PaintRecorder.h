@@ -9,15 +9,16 @@
 #include <QString>
 #include <memory>
 
-namespace brevoria::test {
+namespace brevoria {
 
 // A paint device that draws nothing and keeps what was painted on it, in
 // order: the area each operation may touch and, for text, what it says.
 class PaintRecorder : public PointDevice {
 public:
     struct Operation {
-        // What it covers in device coordinates: its geometry grown by half
-        // its pen; for a text item, its advance by its ascent and descent.
+        // What it covers in device coordinates: an outline's geometry grown
+        // by half its pen; a picture's target; a text item's advance by its
+        // ascent and descent.
         QRectF bounds;
         // A text item's characters, font and baseline origin on the device.
         QString text;
@@ -42,4 +43,4 @@ private:
     QList<Operation> m_operations;
 };
 
-} // namespace brevoria::test
+} // namespace brevoria
