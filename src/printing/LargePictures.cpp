@@ -22,6 +22,10 @@ namespace {
 constexpr qreal kSlack = 0.5;
 // A picture this much shorter than the page can stand on a line of its own.
 constexpr qreal kLineRoom = 60;
+// Qt lays a picture out at its typed size rounded into an int: a size past
+// that range overflows, and the text beside the picture lands far off the
+// page. This is past any page and well inside the range.
+constexpr qreal kLargest = 1e6;
 
 struct Picture {
     int position = 0;
@@ -39,6 +43,62 @@ QList<Picture> picturesOf(const QTextDocument& document) {
                 found.append({fragment.position() + i, fragment.charFormat().toImageFormat()});
         }
     return found;
+}
+
+// The picture's typed size as Qt can lay it out: a side typed less than
+// nothing, or not a number, is nothing; a side past kLargest comes down to
+// it, the other side in proportion.
+QTextImageFormat usable(QTextImageFormat format) {
+    const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth);
+    const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight);
+    const auto side = [](qreal typed) { return std::isnan(typed) || typed < 0 ? 0 : typed; };
+    qreal width = hasWidth ? side(format.width()) : 0;
+    qreal height = hasHeight ? side(format.height()) : 0;
+    if (const qreal largest = std::max(width, height); largest > kLargest) {
+        const auto down = [&](qreal typed) {
+            if (std::isinf(largest))
+                return std::isinf(typed) ? kLargest : 0;
+            return typed * (kLargest / largest);
+        };
+        width = down(width);
+        height = down(height);
+    }
+    if (hasWidth)
+        format.setWidth(width);
+    if (hasHeight)
+        format.setHeight(height);
+    return format;
+}
+
+// Gives the pictures their new formats and lays the document out again.
+void replace(QTextDocument& document, const QList<Picture>& pictures, qreal width) {
+    // With no page size the changes lay nothing out; the width lays the
+    // whole document out once more.
+    document.setPageSize(QSizeF(0, 0));
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const Picture& picture : pictures) {
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+    cursor.endEditBlock();
+    document.setTextWidth(width);
+}
+
+// Gives every picture a typed size Qt can lay out; says whether one changed.
+bool makeUsable(QTextDocument& document, qreal width) {
+    const QList<QTextFormat> formats = document.allFormats();
+    if (std::none_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
+            return format.isImageFormat() && usable(format.toImageFormat()) != format;
+        }))
+        return false;
+    QList<Picture> changed;
+    for (const Picture& picture : picturesOf(document))
+        if (const QTextImageFormat format = usable(picture.format); format != picture.format)
+            changed.append({picture.position, format});
+    replace(document, changed, width);
+    return !changed.isEmpty();
 }
 
 // Where the document's first line that holds anything stands.
@@ -96,6 +156,7 @@ private:
 } // namespace
 
 bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
+    const bool madeUsable = makeUsable(document, width);
     const bool tooWide = document.size().width() > width + kSlack;
     Fitter fitter(document, width);
     // Most documents hold no picture anywhere near as large as the page.
@@ -106,12 +167,13 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
                       (height > 0 &&
                        fitter.size(0, format.toImageFormat()).height() > height - kLineRoom);
     if (!suspect)
-        return false;
+        return madeUsable;
     const qreal firstTop = firstLineTop(document);
     QList<Picture> changed;
     for (const Picture& picture : picturesOf(document)) {
+        // One typed as nothing one way may still be too large the other.
         const QSizeF size = fitter.size(picture.position, picture.format);
-        if (size.isEmpty())
+        if (size.width() <= 0 && size.height() <= 0)
             continue;
         const QTextBlock block = document.findBlock(picture.position);
         const QTextLayout* lines = block.layout();
@@ -134,7 +196,16 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
         if (tooWide)
             most = fitter.room(picture.position) - TableRoom::rightOf(block) -
                    TableRoom::lineStart(*lines);
-        qreal factor = std::min({1.0, most / size.width(), highest / size.height()});
+        // How much smaller a size has to be to fit; 1 or more where it fits.
+        const auto fitting = [&](const QSizeF& at) {
+            qreal factor = std::numeric_limits<qreal>::infinity();
+            if (at.width() > 0)
+                factor = std::min(factor, most / at.width());
+            if (at.height() > 0)
+                factor = std::min(factor, highest / at.height());
+            return factor;
+        };
+        qreal factor = fitting(size);
         if (factor >= 1)
             continue;
         // Qt lays a picture out at its given size, in whole units, scaled to
@@ -151,31 +222,24 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
         const qreal givenHeight = picture.format.hasProperty(QTextFormat::ImageHeight)
                                       ? picture.format.height()
                                       : size.height() / scale;
+        // A side typed as nothing stays nothing.
+        const auto shrunk = [&](qreal given) {
+            return given > 0 ? std::max(1.0, std::floor(given * factor)) : given;
+        };
         QTextImageFormat smaller = picture.format;
         for (int attempt = 0; attempt < 8; ++attempt) {
-            smaller.setWidth(std::max(1.0, std::floor(givenWidth * factor)));
-            smaller.setHeight(std::max(1.0, std::floor(givenHeight * factor)));
-            const QSizeF now = fitter.size(picture.position, smaller);
-            if (now.isEmpty() || (now.width() <= most && now.height() <= highest))
+            smaller.setWidth(shrunk(givenWidth));
+            smaller.setHeight(shrunk(givenHeight));
+            const qreal over = fitting(fitter.size(picture.position, smaller));
+            if (over >= 1)
                 break;
-            factor *= 0.99 * std::min(most / now.width(), highest / now.height());
+            factor *= 0.99 * over;
         }
         changed.append({picture.position, smaller});
     }
     if (changed.isEmpty())
-        return false;
-    // With no page size the changes lay nothing out; the width lays the
-    // whole document out once more.
-    document.setPageSize(QSizeF(0, 0));
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const Picture& picture : std::as_const(changed)) {
-        cursor.setPosition(picture.position);
-        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(picture.format);
-    }
-    cursor.endEditBlock();
-    document.setTextWidth(width);
+        return madeUsable;
+    replace(document, changed, width);
     return true;
 }
 

@@ -12,7 +12,9 @@ namespace brevoria {
 // column what the column can get with the other columns as wide as they
 // need), and no taller than the page, so that the line holding one fits on
 // a page. A picture keeps the aspect ratio of the size it was given; one
-// that fits keeps its size.
+// that fits keeps its size. A size Qt cannot lay a picture out at (less
+// than nothing, not a number, past the whole numbers it sizes pictures in)
+// is read as nothing, or as a size past any page in the same proportion.
 class LargePictures {
 public:
     LargePictures() = delete;

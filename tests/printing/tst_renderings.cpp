@@ -176,6 +176,29 @@ struct LaidOut {
         }
         return texts;
     }
+    // Where each page prints a pure colour (red, green or blue), one pixel
+    // a point: an invalid rectangle on a page without it.
+    QList<QRect> inkOf(Qt::GlobalColor colour) {
+        const QColor wanted(colour);
+        const auto near = [](int a, int b) { return b > 127 ? a > 200 : a < 60; };
+        QList<QRect> pages;
+        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
+            QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            printer.print(painter, i);
+            painter.end();
+            QRect ink;
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x)
+                    if (const QColor c = sheet.pixelColor(x, y); near(c.red(), wanted.red()) &&
+                                                                 near(c.green(), wanted.green()) &&
+                                                                 near(c.blue(), wanted.blue()))
+                        ink |= QRect(x, y, 1, 1);
+            pages << ink;
+        }
+        return pages;
+    }
     // What the pages draw past the printable width, whatever the pages'
     // clips would hide: text by its glyphs, any other drawing by its area,
     // the sheet's paper aside. One line for each.
@@ -308,6 +331,8 @@ private slots:
     void logoSizeBeyondAnyPicture();
     void largePicturesFitThePage_data();
     void largePicturesFitThePage();
+    void picturesOfAnySizeLoseNothing_data();
+    void picturesOfAnySizeLoseNothing();
     void totalsBoxAtTheRightMargin_data();
     void totalsBoxAtTheRightMargin();
     void totalsBesideTheirLabels_data();
@@ -790,23 +815,12 @@ void tst_renderings::largePicturesFitThePage() {
                           printer.printableWidth(), printer.printableHeight());
     QList<int> pages;
     QRect ink;
-    for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-        QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
-        printer.print(painter, i);
-        painter.end();
-        QRect onPage;
-        for (int y = 0; y < sheet.height(); ++y)
-            for (int x = 0; x < sheet.width(); ++x)
-                if (const QColor c = sheet.pixelColor(x, y);
-                    c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                    onPage |= QRect(x, y, 1, 1);
-        if (onPage.isValid()) {
-            pages << i;
-            ink = onPage;
+    const QList<QRect> inks = laidOut.inkOf(Qt::red);
+    for (qsizetype i = 0; i < inks.size(); ++i)
+        if (inks[i].isValid()) {
+            pages << int(i);
+            ink = inks[i];
         }
-    }
     QCOMPARE(pages.size(), 1);
     QVERIFY2(printable.contains(ink),
              qPrintable(QStringLiteral("the picture prints at %1,%2 %3 x %4")
@@ -837,6 +851,70 @@ void tst_renderings::largePicturesFitThePage() {
     const QString drawn = laidOut.drawnTexts().join("\n");
     for (const QString& text : std::as_const(printed))
         QVERIFY2(drawn.contains(text), qPrintable(text + " is not printed"));
+}
+
+void tst_renderings::picturesOfAnySizeLoseNothing_data() {
+    QTest::addColumn<QString>("header"); // the header text: %1 a red picture, %2 a blue one
+    QTest::addColumn<int>("red");        // the least width each prints at, in points;
+    QTest::addColumn<int>("blue");       // 0 for one that prints nothing
+    const QString beside = QStringLiteral(" Company name beside the picture");
+    const auto typed = [&](const char* width, const char* height) {
+        return "<img src='%1' width='" + QLatin1String(width) + "' height='" +
+               QLatin1String(height) + "'>" + beside;
+    };
+    // A typed size of nothing in one direction, less than nothing, or past
+    // the whole numbers Qt sizes a picture in.
+    QTest::newRow("0 x 1100") << typed("0", "1100") << 0 << 0;
+    QTest::newRow("900 x 0") << typed("900", "0") << 0 << 0;
+    QTest::newRow("-500 x 60") << typed("-500", "60") << 0 << 0;
+    QTest::newRow("inf x 60") << typed("inf", "60") << 0 << 0;
+    QTest::newRow("4e9 x 3e9") << typed("4e9", "3e9") << 200 << 0;
+}
+
+// Whatever size a picture in the header text is typed at, the text beside
+// it and the header's other column print, nothing runs past the page's
+// edges, and the picture prints on one page inside the printable area, as
+// wide as its place lets it be.
+void tst_renderings::picturesOfAnySizeLoseNothing() {
+    QFETCH(QString, header);
+    QFETCH(int, red);
+    QFETCH(int, blue);
+    Invoice doc;
+    _var::psPaperFormat = QStringLiteral("Letter");
+    const QString redFile = doc.db.dir() + "/red.png";
+    const QString blueFile = doc.db.dir() + "/blue.png";
+    QVERIFY(test::writeFlatPicture(redFile, {10, 10}, QImage::Format_RGB32, Qt::red));
+    QVERIFY(test::writeFlatPicture(blueFile, {10, 10}, QImage::Format_RGB32, Qt::blue));
+    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'",
+                {QString(header)
+                     .replace("%1", QUrl::fromLocalFile(redFile).toString())
+                     .replace("%2", QUrl::fromLocalFile(blueFile).toString())});
+    LaidOut laidOut(Invoice3::html(doc.id, 1));
+    const EditorPanePrinter& printer = laidOut.printer;
+    QVERIFY2(laidOut.document().size().width() <= laidOut.width() + 0.5,
+             qPrintable(QString::number(laidOut.document().size().width())));
+    const QStringList past = laidOut.drawnPastTheEdges();
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    // Read without blanks, a text broken over lines reads as one.
+    const QString drawn = laidOut.drawnTexts().join(QString()).remove(QLatin1Char(' '));
+    for (const char* text : {"Company name beside the picture", "Invoice No. :7/26",
+                             "Date: 12/1/2026", "Payment method: Cash"})
+        QVERIFY2(drawn.contains(QLatin1String(text).toString().remove(QLatin1Char(' '))), text);
+    const QRect printable(printer.getMargins().left, printer.getMargins().top,
+                          printer.printableWidth(), printer.printableHeight());
+    for (const auto& [colour, least] : {std::pair{Qt::red, red}, std::pair{Qt::blue, blue}}) {
+        if (least == 0)
+            continue;
+        QList<QRect> inked = laidOut.inkOf(colour);
+        inked.removeAll(QRect());
+        QCOMPARE(inked.size(), 1);
+        QVERIFY2(printable.contains(inked[0]) && inked[0].width() >= least,
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                .arg(inked[0].x())
+                                .arg(inked[0].y())
+                                .arg(inked[0].width())
+                                .arg(inked[0].height())));
+    }
 }
 
 void tst_renderings::totalsBoxAtTheRightMargin_data() {
