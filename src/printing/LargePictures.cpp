@@ -135,7 +135,8 @@ public:
         qreal room = m_inner;
         for (qsizetype i = 0; i < tables.size(); ++i) {
             const int inside = i + 1 < tables.size() ? tables[i + 1]->firstPosition() : position;
-            room = roomOf(tables[i]).most(tables[i]->cellAt(inside).column(), room);
+            const QTextTableCell cell = tables[i]->cellAt(inside);
+            room = roomOf(tables[i]).most(cell.column(), cell.columnSpan(), room);
         }
         return room;
     }

@@ -285,19 +285,25 @@ TableRoom::Caps TableRoom::caps(qreal room) const {
     return {QList<qreal>(n, std::max<qreal>(1, largestCap(high, room, broken))), true};
 }
 
-qreal TableRoom::most(int column, qreal room) const {
+qreal TableRoom::most(int column, int span, qreal room) const {
     const qreal each = perColumn();
     const QList<qreal> share = shares(target(room));
     qreal others = 0;
+    qreal own = 0;
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        if (i == column)
+        if (i >= column && i < column + span) {
+            own += share[i];
             continue;
+        }
+        // A picture there shrinks to its share as well.
         const Column& c = m_columns[i];
-        others +=
-            std::max({c.fixed, c.floor, std::min(c.widest, std::max<qreal>(0, share[i] - each))}) +
-            each;
+        others += std::max(c.floor, std::min(std::max(c.widest, c.fixed),
+                                             std::max<qreal>(0, share[i] - each))) +
+                  each;
     }
-    return room - others - each;
+    // Its own share at least: lines kept whole beside it give way before a
+    // picture shrinks past that.
+    return std::max(room - others, own) - each;
 }
 
 qreal TableRoom::capOf(int column, int span, const Caps& caps) const {

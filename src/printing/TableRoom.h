@@ -63,9 +63,10 @@ public:
 
     // The widest each column's content may be for the table to fit the room.
     Caps caps(qreal room) const;
-    // The widest a column's content can be in the room with every other
-    // column as wide as it needs, a long word in it breaking to its share.
-    qreal most(int column, qreal room) const;
+    // The widest the content of a cell spanning columns can be in the room
+    // with every other column as wide as it needs, a long word or a picture
+    // in it no wider than its share.
+    qreal most(int column, int span, qreal room) const;
     // How wide the content of a cell spanning columns may be.
     qreal capOf(int column, int span, const Caps& caps) const;
 

@@ -869,6 +869,25 @@ void tst_renderings::picturesOfAnySizeLoseNothing_data() {
     QTest::newRow("-500 x 60") << typed("-500", "60") << 0 << 0;
     QTest::newRow("inf x 60") << typed("inf", "60") << 0 << 0;
     QTest::newRow("4e9 x 3e9") << typed("4e9", "3e9") << 200 << 0;
+    // In a table in the header's column: two pictures share their row, one
+    // spanning both columns has the width of both.
+    const QString picture = QStringLiteral("<img src='%1' width='900' height='60'>");
+    QTest::newRow("two pictures side by side")
+        << "<table border=1><tr><td>" + picture + "</td><td>" +
+               QString(picture).replace("%1", "%2") + "</td></tr><tr><td colspan=2>" + beside +
+               "</td></tr></table>"
+        << 120 << 120;
+    QTest::newRow("a picture spanning two columns")
+        << "<table border=1><tr><td colspan=2>" + picture + "</td></tr><tr><td>" + beside +
+               "</td><td>Second column</td></tr></table>"
+        << 240 << 0;
+    // Beside a line kept whole that no page holds, which breaks before a
+    // picture shrinks past its column's share.
+    QTest::newRow("a picture beside a line kept whole")
+        << "<table border=1><tr><td>" + picture + "</td><td style='white-space:nowrap'>" +
+               QStringLiteral("A line kept whole ").repeated(8) + "</td></tr><tr><td colspan=2>" +
+               beside + "</td></tr></table>"
+        << 120 << 0;
 }
 
 // Whatever size a picture in the header text is typed at, the text beside
