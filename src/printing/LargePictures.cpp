@@ -197,6 +197,9 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
         if (tooWide)
             most = fitter.room(picture.position) - TableRoom::rightOf(block) -
                    TableRoom::lineStart(*lines);
+        // Where no room is left, as small as it can print; never larger.
+        most = std::max<qreal>(1, most);
+        highest = std::max<qreal>(1, highest);
         // How much smaller a size has to be to fit; 1 or more where it fits.
         const auto fitting = [&](const QSizeF& at) {
             qreal factor = std::numeric_limits<qreal>::infinity();

@@ -888,6 +888,14 @@ void tst_renderings::picturesOfAnySizeLoseNothing_data() {
                QStringLiteral("A line kept whole ").repeated(8) + "</td></tr><tr><td colspan=2>" +
                beside + "</td></tr></table>"
         << 120 << 0;
+    // In a list indented deeper than its column is wide: it prints as
+    // little as it can, and never grows.
+    const QString word = "<td>" + QString(40, QLatin1Char('W')) + "</td>";
+    QTest::newRow("a picture indented past its column")
+        << "<table border=1><tr><td>" + QStringLiteral("<ul>").repeated(6) + "<li>" + picture +
+               "</li>" + QStringLiteral("</ul>").repeated(6) + "</td>" + word.repeated(6) +
+               "</tr><tr><td colspan=7>" + beside + "</td></tr></table>"
+        << 0 << 0;
 }
 
 // Whatever size a picture in the header text is typed at, the text beside
