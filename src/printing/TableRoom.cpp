@@ -11,7 +11,9 @@
 namespace brevoria {
 
 namespace {
-// The rows whose cells tell how wide the columns' content is laid out.
+// The rows whose cells tell how wide the columns' content is laid out; a
+// column that has no cell of its own there is read in the first row where
+// it has one.
 constexpr int kSampledRows = 3;
 
 // The largest cap at which need(cap), which grows with the cap, stays
@@ -131,7 +133,7 @@ void TableRoom::measure(const QTextDocument& document) {
             if (cell.row() != row || cell.column() != column)
                 continue;
             const int span = cell.columnSpan();
-            if (row < kSampledRows && span == 1) {
+            if ((row < kSampledRows || content[column] < 0) && span == 1) {
                 const QTextBlock first = cell.firstCursorPosition().block();
                 if (first.layout() && first.layout()->lineCount() > 0) {
                     const QTextLine line = first.layout()->lineAt(0);

@@ -1142,6 +1142,12 @@ void tst_renderings::longWordsStayOnThePage_data() {
     row("table in the header text, Letter", "Letter", "InvoiceTo",
         "<table><tr><td>" + w120 + "</td><td>" + q80 + "</td></tr></table>", {w120, q80}, header,
         true);
+    // Rows of cells spanning both columns first, which tell nothing of how
+    // wide a column's content is laid out.
+    const QString title = QStringLiteral("<tr><td colspan=2>Title</td></tr>");
+    row("table with spanning rows first in the header text, Letter", "Letter", "InvoiceTo",
+        "<table>" + title.repeated(3) + "<tr><td>ACME</td><td>" + w120 + "</td></tr></table>",
+        {w120}, header, true);
     const QString w66(66, QLatin1Char('W'));
     row("word of 66 letters in the header text, Letter", "Letter", "InvoiceTo", "ACME " + w66,
         {w66}, header, true);
