@@ -124,8 +124,9 @@ public:
         return m_handler ? m_handler->intrinsicSize(&m_document, position, format) : QSizeF();
     }
 
-    // The widest the content of the picture's line can be.
-    qreal room(int position) {
+    // The widest the content of the picture's line can be, the other
+    // columns of each table round it counted as given.
+    qreal room(int position, TableRoom::Others others) {
         QTextCursor cursor(&m_document);
         cursor.setPosition(position);
         QList<QTextTable*> tables;
@@ -136,7 +137,7 @@ public:
         for (qsizetype i = 0; i < tables.size(); ++i) {
             const int inside = i + 1 < tables.size() ? tables[i + 1]->firstPosition() : position;
             const QTextTableCell cell = tables[i]->cellAt(inside);
-            room = roomOf(tables[i]).most(cell.column(), cell.columnSpan(), room);
+            room = roomOf(tables[i]).most(cell.column(), cell.columnSpan(), room, others);
         }
         return room;
     }
@@ -194,9 +195,15 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
             if (top <= firstTop + kSlack)
                 highest -= top;
         }
-        if (tooWide)
-            most = fitter.room(picture.position) - TableRoom::rightOf(block) -
-                   TableRoom::lineStart(*lines);
+        if (tooWide) {
+            // One that fits beside the other columns as narrow as they can
+            // be keeps its size; one that does not leaves them their lines
+            // whole.
+            const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
+            most = fitter.room(picture.position, TableRoom::Others::Narrowest) - inset;
+            if (size.width() > most + kSlack)
+                most = fitter.room(picture.position, TableRoom::Others::Whole) - inset;
+        }
         // Where no room is left, as small as it can print; never larger.
         most = std::max<qreal>(1, most);
         highest = std::max<qreal>(1, highest);

@@ -9,13 +9,14 @@ namespace brevoria {
 // Pictures sized larger than their place on the page, made smaller in a
 // document laid out for printing: no wider than the room their line can
 // have (outside tables the page's width less the line's indent; in a table
-// cell what its columns can get with the other columns as wide as they
-// need, a picture there no wider than its share, and at least the cell's
-// own share), and no taller than the page, so that the line holding one fits on
-// a page. A picture keeps the aspect ratio of the size it was given; one
-// that fits keeps its size. A size Qt cannot lay a picture out at (less
-// than nothing, not a number, past the whole numbers it sizes pictures in)
-// is read as nothing, or as a size past any page in the same proportion.
+// cell what its columns can get with each line of the other columns whole,
+// up to their share, and at least the cell's own share), and no taller than
+// the page, so that the line holding one fits on a page. A picture keeps
+// the aspect ratio of the size it was given. One that fits keeps its size:
+// in a table, one that fits beside the other columns as narrow as their
+// longest words. A size Qt cannot lay a picture out at (less than nothing,
+// not a number, past the whole numbers it sizes pictures in) is read as
+// nothing, or as a size past any page in the same proportion.
 class LargePictures {
 public:
     LargePictures() = delete;

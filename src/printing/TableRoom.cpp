@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace brevoria {
@@ -30,6 +31,29 @@ qreal largestCap(qreal high, qreal limit, const std::function<qreal(qreal)>& nee
             high = middle;
     }
     return low;
+}
+
+// The widest line of a block with no break but its forced ones (a line
+// separator): Qt's maximum width adds up the lines they end.
+qreal unbroken(const QTextBlock& block, const QTextLayout& lines) {
+    const QString text = block.text();
+    if (!text.contains(QChar::LineSeparator))
+        return lines.maximumWidth();
+    qreal widest = 0;
+    qreal run = 0;
+    for (int i = 0; i < lines.lineCount(); ++i) {
+        const QTextLine line = lines.lineAt(i);
+        int end = line.textStart() + line.textLength();
+        const bool forced = end > line.textStart() && text.at(end - 1) == QChar::LineSeparator;
+        if (forced)
+            --end;
+        run += std::abs(line.cursorToX(end) - line.cursorToX(line.textStart()));
+        if (forced || i + 1 == lines.lineCount()) {
+            widest = std::max(widest, run);
+            run = 0;
+        }
+    }
+    return widest;
 }
 
 // Walks what a cell or frame holds: its blocks, and the frames inside it.
@@ -87,6 +111,7 @@ void TableRoom::add(const QTextBlock& block, int column, int span) {
     } else {
         need.widest = lines->minimumWidth() + left + right;
     }
+    need.natural = unbroken(block, *lines) + left + right;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.charFormat().isImageFormat())
@@ -109,6 +134,7 @@ void TableRoom::widen(int column, int span, const Column& need) {
         into.widest = std::max(into.widest, need.widest / span);
         into.floor = std::max(into.floor, need.floor / span);
         into.fixed = std::max(into.fixed, need.fixed / span);
+        into.natural = std::max(into.natural, need.natural / span);
     }
 }
 
@@ -152,7 +178,8 @@ void TableRoom::measure(const QTextDocument& document) {
                 if (auto* table = qobject_cast<QTextTable*>(inner)) {
                     auto nested = std::make_unique<TableRoom>(document, table);
                     m_sizedInPoints = m_sizedInPoints || nested->m_sizedInPoints;
-                    widen(column, span, {nested->least(), nested->floor(), nested->fixed()});
+                    widen(column, span,
+                          {nested->least(), nested->floor(), nested->fixed(), nested->natural()});
                     m_nested.push_back({column, span, std::move(nested)});
                 } else {
                     eachItem(inner->begin(), block, frame);
@@ -190,6 +217,13 @@ qreal TableRoom::fixed() const {
     qreal sum = m_overhead;
     for (const Column& column : m_columns)
         sum += column.fixed;
+    return sum;
+}
+
+qreal TableRoom::natural() const {
+    qreal sum = m_overhead;
+    for (const Column& column : m_columns)
+        sum += std::max(column.natural, column.most());
     return sum;
 }
 
@@ -287,7 +321,7 @@ TableRoom::Caps TableRoom::caps(qreal room) const {
     return {QList<qreal>(n, std::max<qreal>(1, largestCap(high, room, broken))), true};
 }
 
-qreal TableRoom::most(int column, int span, qreal room) const {
+qreal TableRoom::most(int column, int span, qreal room, Others count) const {
     const qreal each = perColumn();
     const QList<qreal> share = shares(target(room));
     qreal others = 0;
@@ -297,9 +331,9 @@ qreal TableRoom::most(int column, int span, qreal room) const {
             own += share[i];
             continue;
         }
-        // A picture there shrinks to its share as well.
         const Column& c = m_columns[i];
-        others += std::max(c.floor, std::min(std::max(c.widest, c.fixed),
+        const qreal wants = count == Others::Whole ? c.natural : c.widest;
+        others += std::max(c.floor, std::min(std::max(wants, c.fixed),
                                              std::max<qreal>(0, share[i] - each))) +
                   each;
     }

@@ -32,9 +32,10 @@ public:
     };
     // Widths of a column's content, its lines' margins and indents included.
     struct Column {
-        qreal widest = 0; // the widest stretch with no break opportunity
-        qreal floor = 0;  // the widest line kept whole on purpose
-        qreal fixed = 0;  // the widest picture, which nothing breaks
+        qreal widest = 0;  // the widest stretch with no break opportunity
+        qreal floor = 0;   // the widest line kept whole on purpose
+        qreal fixed = 0;   // the widest picture, which nothing breaks
+        qreal natural = 0; // the widest line with no break but forced ones
         qreal most() const;
     };
     // How wide each column's content may be where it has to break; with
@@ -53,20 +54,26 @@ public:
     const std::vector<Nested>& nested() const { return m_nested; }
 
     // The narrowest the table can be with every stretch whole, with only
-    // lines kept whole and pictures whole, and with only pictures whole.
+    // lines kept whole and pictures whole, and with only pictures whole; and
+    // how wide it is with no line broken.
     qreal least() const;
     qreal floor() const;
     qreal fixed() const;
+    qreal natural() const;
     // Whether it, or a table inside it, is given a width in points, which
     // no break narrows.
     bool sizedInPoints() const { return m_sizedInPoints; }
 
     // The widest each column's content may be for the table to fit the room.
     Caps caps(qreal room) const;
+    // How the other columns count beside a cell: each line whole, or each
+    // as narrow as its longest word; either way no wider than its share (a
+    // long word or a picture there breaks or shrinks as well), and no
+    // narrower than its lines kept whole.
+    enum class Others { Whole, Narrowest };
     // The widest the content of a cell spanning columns can be in the room
-    // with every other column as wide as it needs, a long word or a picture
-    // in it no wider than its share.
-    qreal most(int column, int span, qreal room) const;
+    // with the other columns as wide as they count, and at least its share.
+    qreal most(int column, int span, qreal room, Others others) const;
     // How wide the content of a cell spanning columns may be.
     qreal capOf(int column, int span, const Caps& caps) const;
 

@@ -746,43 +746,58 @@ void tst_renderings::largePicturesFitThePage_data() {
     QTest::addColumn<bool>(
         "inHeaderText"); // the picture stands in the header text, else it is the logo
     QTest::addColumn<QSize>("typed");
+    QTest::addColumn<QString>("product"); // of the invoice's first line; empty as it is
     QTest::addColumn<bool>("shrinks");
     QTest::addColumn<QSize>("atLeast"); // printed, in points; 0 for no bound
     QTest::addColumn<QStringList>("printed");
     const QStringList header{"Invoice No. :7/26", "Date: 12/1/2026", "Due Date: 12/15/2026",
                              "Payment method: Cash"};
     const QStringList list{"List of Customers", "Name", "IDN", "Anna", "00000001"};
-    // The right column as narrow as its longest word, each word printed.
+    const QString none;
+    // The right column keeps each of its lines whole; the logo takes the
+    // rest, A4's printable width being 18 points less than Letter's.
     QTest::newRow("logo 900 x 60, Letter")
-        << "Letter" << false << false << QSize(900, 60) << true << QSize(300, 0)
-        << QStringList{"Invoice", "7/26", "12/1/2026", "12/15/2026", "Payment", "Cash"};
+        << "Letter" << false << false << QSize(900, 60) << none << true << QSize(300, 20) << header;
+    QTest::newRow("logo 900 x 60, A4")
+        << "A4" << false << false << QSize(900, 60) << none << true << QSize(282, 18) << header;
     QTest::newRow("logo 60 x 1100, A4")
-        << "A4" << false << false << QSize(60, 1100) << true << QSize(0, 700) << header;
+        << "A4" << false << false << QSize(60, 1100) << none << true << QSize(0, 700) << header;
     QTest::newRow("logo 200 x 1500, list, Letter")
-        << "Letter" << true << false << QSize(200, 1500) << true << QSize(0, 650) << list;
+        << "Letter" << true << false << QSize(200, 1500) << none << true << QSize(0, 650) << list;
     QTest::newRow("picture in the header text, Letter")
-        << "Letter" << false << true << QSize(60, 1100) << true << QSize(0, 650)
+        << "Letter" << false << true << QSize(60, 1100) << none << true << QSize(0, 650)
         << header + QStringList{"Company name beside the picture"};
     QTest::newRow("logo that fits, Letter")
-        << "Letter" << false << false << QSize(80, 30) << false << QSize(60, 22) << header;
+        << "Letter" << false << false << QSize(80, 30) << none << false << QSize(60, 22) << header;
+    // A logo that fits beside the right column's longest words, in an
+    // invoice too wide for a long product name: it keeps its size, the
+    // right column as narrow as its longest word.
+    QTest::newRow("logo 560 x 40 that fits, long product, Letter")
+        << "Letter" << false << false << QSize(560, 40) << QString(70, QLatin1Char('W')) << false
+        << QSize(415, 29)
+        << QStringList{"Invoice", "7/26", "12/1/2026", "12/15/2026", "Payment", "Cash"};
 }
 
 // A picture sized larger than its place on the page (the logo, or a picture
 // in the header text) prints smaller in the preview, its aspect ratio as
-// typed: no wider than its column can be beside the header's right column,
-// no taller than a page, so that its line prints whole on a page, with
-// the text beside it and the other column. The stored size and the
-// document text stay as typed; a picture that fits keeps its size.
+// typed: no wider than its column can be beside the header's right column
+// with each of that column's lines whole, no taller than a page, so that
+// its line prints whole on a page, with the text beside it and the other
+// column. The stored size and the document text stay as typed; a picture
+// that fits keeps its size.
 void tst_renderings::largePicturesFitThePage() {
     QFETCH(QString, format);
     QFETCH(bool, list);
     QFETCH(bool, inHeaderText);
     QFETCH(QSize, typed);
+    QFETCH(QString, product);
     QFETCH(bool, shrinks);
     QFETCH(QSize, atLeast);
     QFETCH(QStringList, printed);
     Invoice doc;
     _var::psPaperFormat = format;
+    if (!product.isEmpty())
+        doc.db.exec("UPDATE InvoicesS SET Product = ? WHERE No = 1", {product});
     const QString red = doc.db.dir() + "/red.png";
     QVERIFY(test::writeFlatPicture(red, {10, 10}, QImage::Format_RGB32, Qt::red));
     const QString width = QString::number(typed.width());
@@ -881,6 +896,13 @@ void tst_renderings::picturesOfAnySizeLoseNothing_data() {
         << "<table border=1><tr><td colspan=2>" + picture + "</td></tr><tr><td>" + beside +
                "</td><td>Second column</td></tr></table>"
         << 240 << 0;
+    // Beside short lines ended by breaks, each kept whole: the picture takes
+    // the rest of the header's left column, more than its half.
+    QTest::newRow("a picture beside lines ended by breaks")
+        << "<table border=1><tr><td>" + picture + "</td><td>" +
+               QStringList(4, QStringLiteral("Short line")).join("<br>") +
+               "</td></tr><tr><td colspan=2>" + beside + "</td></tr></table>"
+        << 180 << 0;
     // Beside a line kept whole that no page holds, which breaks before a
     // picture shrinks past its column's share.
     QTest::newRow("a picture beside a line kept whole")
