@@ -1,5 +1,6 @@
 #include "printing/LargePictures.h"
 
+#include "printing/CopyLayout.h"
 #include "printing/TableRoom.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,7 +20,6 @@
 namespace brevoria {
 
 namespace {
-constexpr qreal kSlack = 0.5;
 // A picture this much shorter than the page can stand on a line of its own.
 constexpr qreal kLineRoom = 60;
 // Qt lays a picture out at its typed size rounded into an int: a size past
@@ -72,33 +72,27 @@ QTextImageFormat usable(QTextImageFormat format) {
 
 // Gives the pictures their new formats and lays the document out again.
 void replace(QTextDocument& document, const QList<Picture>& pictures, qreal width) {
-    // With no page size the changes lay nothing out; the width lays the
-    // whole document out once more.
-    document.setPageSize(QSizeF(0, 0));
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const Picture& picture : pictures) {
-        cursor.setPosition(picture.position);
-        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(picture.format);
-    }
-    cursor.endEditBlock();
-    document.setTextWidth(width);
+    CopyLayout::edit(document, width, [&](QTextCursor& cursor) {
+        for (const Picture& picture : pictures) {
+            cursor.setPosition(picture.position);
+            cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture.format);
+        }
+    });
 }
 
-// Gives every picture a typed size Qt can lay out; says whether one changed.
-bool makeUsable(QTextDocument& document, qreal width) {
+// Gives every picture a typed size Qt can lay out.
+void makeUsable(QTextDocument& document, qreal width) {
     const QList<QTextFormat> formats = document.allFormats();
     if (std::none_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
             return format.isImageFormat() && usable(format.toImageFormat()) != format;
         }))
-        return false;
+        return;
     QList<Picture> changed;
     for (const Picture& picture : picturesOf(document))
         if (const QTextImageFormat format = usable(picture.format); format != picture.format)
             changed.append({picture.position, format});
     replace(document, changed, width);
-    return !changed.isEmpty();
 }
 
 // Where the document's first line that holds anything stands.
@@ -157,9 +151,9 @@ private:
 };
 } // namespace
 
-bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
-    const bool madeUsable = makeUsable(document, width);
-    const bool tooWide = document.size().width() > width + kSlack;
+void LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
+    makeUsable(document, width);
+    const bool tooWide = document.size().width() > width + CopyLayout::kSlack;
     Fitter fitter(document, width);
     // Most documents hold no picture anywhere near as large as the page.
     bool suspect = false;
@@ -169,7 +163,7 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
                       (height > 0 &&
                        fitter.size(0, format.toImageFormat()).height() > height - kLineRoom);
     if (!suspect)
-        return madeUsable;
+        return;
     const qreal firstTop = firstLineTop(document);
     QList<Picture> changed;
     for (const Picture& picture : picturesOf(document)) {
@@ -192,7 +186,7 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
             // and its cell's padding, or that page would be left blank.
             highest = height - std::max<qreal>(0, line.height() - size.height()) - 1;
             const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
-            if (top <= firstTop + kSlack)
+            if (top <= firstTop + CopyLayout::kSlack)
                 highest -= top;
         }
         if (tooWide) {
@@ -201,7 +195,7 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
             // whole.
             const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
             most = fitter.room(picture.position, TableRoom::Others::Narrowest) - inset;
-            if (size.width() > most + kSlack)
+            if (size.width() > most + CopyLayout::kSlack)
                 most = fitter.room(picture.position, TableRoom::Others::Whole) - inset;
         }
         // Where no room is left, as small as it can print; never larger.
@@ -248,10 +242,8 @@ bool LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
         }
         changed.append({picture.position, smaller});
     }
-    if (changed.isEmpty())
-        return madeUsable;
-    replace(document, changed, width);
-    return true;
+    if (!changed.isEmpty())
+        replace(document, changed, width);
 }
 
 } // namespace brevoria

@@ -23,8 +23,8 @@ public:
 
     // For a document laid out at the width; height is the page's printable
     // height, 0 or less for none. Lays the document out again where a
-    // picture changed, and says whether one did.
-    static bool fit(QTextDocument& document, qreal width, qreal height);
+    // picture changed.
+    static void fit(QTextDocument& document, qreal width, qreal height);
 };
 
 } // namespace brevoria

@@ -1,5 +1,6 @@
 #include "printing/LongWords.h"
 
+#include "printing/CopyLayout.h"
 #include "printing/LargePictures.h"
 #include "printing/TableRoom.h"
 
@@ -28,7 +29,6 @@ Q_LOGGING_CATEGORY(lcLongWords, "LongWords")
 namespace {
 // A break opportunity that prints nothing.
 constexpr QChar kBreak(0x200B);
-constexpr qreal kSlack = 0.5;
 // Each round lays the whole document out again; one is the usual need, a
 // second where a table came out a hair too wide.
 constexpr int kRounds = 8;
@@ -224,7 +224,7 @@ Edit breakStretch(const QTextBlock& block, const QTextLine& line, const Piece& p
     const int blockStart = block.position();
     Edit edit{piece.from, piece.to, {}, {}, kBreak};
     const auto breakWord = [&](int from, int to) {
-        if (to <= from || measure.width(from, to) <= limit + kSlack)
+        if (to <= from || measure.width(from, to) <= limit + CopyLayout::kSlack)
             return;
         if (intoPieces) {
             edit.breaks += measure.chunks(from, to, limit);
@@ -311,11 +311,11 @@ Edit breakWholeLine(const QTextBlock& block, const QTextLine& line, qreal limit)
         int wordEnd = at;
         while (wordEnd < to && !isBlank(text.at(wordEnd - blockStart)))
             ++wordEnd;
-        if (!empty && measure.width(lineStart, wordEnd) > limit + kSlack) {
+        if (!empty && measure.width(lineStart, wordEnd) > limit + CopyLayout::kSlack) {
             lineStart = breakAtBlanks(lineEnd, at);
             empty = true;
         }
-        if (empty && measure.width(lineStart, wordEnd) > limit + kSlack) {
+        if (empty && measure.width(lineStart, wordEnd) > limit + CopyLayout::kSlack) {
             const QList<int> pieces = measure.chunks(lineStart, wordEnd, limit);
             edit.breaks += pieces;
             if (!pieces.isEmpty())
@@ -340,18 +340,18 @@ void breakBlock(const QTextBlock& block, qreal right, bool inTable, bool whole,
             return;
         for (int i = lines->lineCount() - 1; i >= 0; --i) {
             const QTextLine line = lines->lineAt(i);
-            if (line.x() + line.naturalTextWidth() > right + kSlack)
+            if (line.x() + line.naturalTextWidth() > right + CopyLayout::kSlack)
                 found.append(breakWholeLine(block, line, right - line.x()));
         }
         return;
     }
-    if (lines->minimumWidth() + TableRoom::lineStart(*lines) <= right + kSlack)
+    if (lines->minimumWidth() + TableRoom::lineStart(*lines) <= right + CopyLayout::kSlack)
         return;
     for (const Piece& piece : piecesOf(block)) {
         const QTextLine line = lines->lineForTextPosition(piece.from - block.position());
         // A line's x is where its room begins: the block's margin and indents.
         const qreal room = right - line.x();
-        if (piece.width > room + kSlack)
+        if (piece.width > room + CopyLayout::kSlack)
             found.append(breakStretch(block, line, piece, room, inTable));
     }
 }
@@ -367,7 +367,7 @@ void breakTable(const TableRoom& room, qreal width, QList<Edit>& found) {
     }
     for (const TableRoom::Nested& nested : room.nested()) {
         const qreal cap = room.capOf(nested.column, nested.span, caps);
-        if (nested.table->least() > cap + kSlack)
+        if (nested.table->least() > cap + CopyLayout::kSlack)
             breakTable(*nested.table, cap, found);
     }
 }
@@ -394,7 +394,7 @@ void breakFrame(const QTextDocument& document, QTextFrame* frame, qreal inner,
             continue;
         }
         const qreal width = document.documentLayout()->frameBoundingRect(table).width();
-        if (width <= inner + kSlack)
+        if (width <= inner + CopyLayout::kSlack)
             continue;
         const TableRoom room(document, table);
         const qsizetype before = found.size();
@@ -459,7 +459,7 @@ int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
     LargePictures::fit(document, width, height);
     QHash<const QTextTable*, qreal> narrower;
     int round = 0;
-    for (; document.size().width() > width + kSlack; ++round) {
+    for (; document.size().width() > width + CopyLayout::kSlack; ++round) {
         QList<Edit> edits;
         if (round < kRounds)
             edits = editsFor(document, width, narrower);
@@ -471,15 +471,11 @@ int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
                        .arg(round);
             break;
         }
-        // With no page size the edits lay nothing out; the width lays the
-        // whole document out once more.
-        document.setPageSize(QSizeF(0, 0));
-        QTextCursor cursor(&document);
-        cursor.beginEditBlock();
-        for (auto it = edits.crbegin(); it != edits.crend(); ++it)
-            apply(cursor, *it);
-        cursor.endEditBlock();
-        document.setTextWidth(width);
+        // From the end, so that each edit's positions still hold.
+        CopyLayout::edit(document, width, [&](QTextCursor& cursor) {
+            for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+                apply(cursor, *it);
+        });
     }
     return round;
 }

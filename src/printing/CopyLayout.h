@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace brevoria {
+
+// How the preview's own copy of a document is changed and laid out again at
+// the printable width (LargePictures, LongWords).
+class CopyLayout {
+public:
+    CopyLayout() = delete;
+
+    // How far a width measured in the layout may pass its room and still
+    // count as fitting: more than Qt's rounding of positions and column
+    // widths, less than any letter a break could move.
+    static constexpr qreal kSlack = 0.5;
+
+    // Makes the changes in one edit block, then lays the whole document out
+    // once at the width: with no page size the changes lay nothing out.
+    static void edit(QTextDocument& document, qreal width,
+                     const std::function<void(QTextCursor&)>& changes);
+};
+
+} // namespace brevoria
