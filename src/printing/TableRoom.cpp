@@ -1,5 +1,7 @@
 #include "printing/TableRoom.h"
 
+#include "printing/CopyLayout.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -135,6 +137,7 @@ void TableRoom::widen(int column, int span, const Column& need) {
         into.floor = std::max(into.floor, need.floor / span);
         into.fixed = std::max(into.fixed, need.fixed / span);
         into.natural = std::max(into.natural, need.natural / span);
+        into.sized = std::max(into.sized, need.sized / span);
     }
 }
 
@@ -179,7 +182,8 @@ void TableRoom::measure(const QTextDocument& document) {
                     auto nested = std::make_unique<TableRoom>(document, table);
                     m_sizedInPoints = m_sizedInPoints || nested->m_sizedInPoints;
                     widen(column, span,
-                          {nested->least(), nested->floor(), nested->fixed(), nested->natural()});
+                          {nested->least(), nested->floor(), nested->fixed(), nested->natural(),
+                           nested->sized()});
                     m_nested.push_back({column, span, std::move(nested)});
                 } else {
                     eachItem(inner->begin(), block, frame);
@@ -193,6 +197,13 @@ void TableRoom::measure(const QTextDocument& document) {
     for (qreal width : std::as_const(content))
         laidOut += std::max<qreal>(0, width);
     m_overhead = std::max<qreal>(0, width - laidOut);
+    // Qt lays a column given a width in points out at least that wide: where
+    // it is wider than its content needs, that is the width given. (Where
+    // it is not, the content's own need holds it.)
+    for (qsizetype i = 0; i < constraints.size() && i < columns; ++i)
+        if (constraints[i].type() == QTextLength::FixedLength &&
+            content[i] > m_columns[i].most() + CopyLayout::kSlack)
+            m_columns[i].sized = std::max(m_columns[i].sized, content[i]);
 }
 
 qreal TableRoom::perColumn() const {
@@ -227,43 +238,76 @@ qreal TableRoom::natural() const {
     return sum;
 }
 
+qreal TableRoom::sized() const {
+    // Each column with its padding and a point in hand, as the caps count
+    // it.
+    qreal sum = 0;
+    bool any = false;
+    for (const Column& column : m_columns) {
+        sum += std::max({column.sized, column.floor, column.fixed}) + perColumn() + 1;
+        any = any || column.sized > 0;
+    }
+    return any ? sum : 0;
+}
+
+QList<TableRoom::Column> TableRoom::columnsIn(qreal room) const {
+    qreal given = m_overhead;
+    for (const Column& column : m_columns)
+        given += column.sized;
+    QList<Column> columns = m_columns;
+    for (Column& column : columns) {
+        if (given <= room)
+            column.floor = std::max(column.floor, column.sized);
+        else
+            column.sized = 0;
+    }
+    return columns;
+}
+
 qreal TableRoom::target(qreal room) const {
     const QTextLength width = m_table->format().width();
     return width.type() == QTextLength::PercentageLength ? room * width.rawValue() / 100 : room;
 }
 
-QList<qreal> TableRoom::shares(qreal target) const {
-    // A column that asks for a part of the table's width has it; the others
-    // share what is left evenly.
+QList<qreal> TableRoom::shares(qreal target, const QList<Column>& columns) const {
+    // A column that asks for a part of the table's width has it, one that
+    // keeps a width in points that width; the others share what is left
+    // evenly.
     const QList<QTextLength> constraints = m_table->format().columnWidthConstraints();
-    QList<qreal> shares(m_columns.size(), 0);
+    const auto typeOf = [&](qsizetype i) {
+        return i < constraints.size() ? constraints[i].type() : QTextLength::VariableLength;
+    };
+    QList<qreal> shares(columns.size(), -1);
     qreal left = target;
     int others = 0;
     for (qsizetype i = 0; i < shares.size(); ++i) {
-        if (i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength) {
+        if (typeOf(i) == QTextLength::PercentageLength)
             shares[i] = target * constraints[i].rawValue() / 100;
-            left -= shares[i];
-        } else {
+        else if (typeOf(i) == QTextLength::FixedLength && columns[i].sized > 0)
+            shares[i] = columns[i].sized + perColumn();
+        else
             ++others;
-        }
+        if (shares[i] >= 0)
+            left -= shares[i];
     }
-    for (qsizetype i = 0; i < shares.size(); ++i)
-        if (!(i < constraints.size() && constraints[i].type() == QTextLength::PercentageLength))
-            shares[i] = std::max<qreal>(0, left) / others;
+    for (qreal& share : shares)
+        if (share < 0)
+            share = std::max<qreal>(0, left) / others;
     return shares;
 }
 
 TableRoom::Caps TableRoom::caps(qreal room) const {
-    const qsizetype n = m_columns.size();
+    const QList<Column> columns = columnsIn(room);
+    const qsizetype n = columns.size();
     // A column's content, its padding and borders, and as Qt gives a column
     // as wide as its least content up to about a point more (it rounds, and
     // gives collapsed borders half points), a point kept in hand.
     const qreal each = perColumn();
     const auto atLeast = [&](qreal content) { return content + each + 1; };
     const qreal table = target(room);
-    const QList<qreal> share = shares(table);
+    const QList<qreal> share = shares(table, columns);
     qreal high = 0;
-    for (const Column& column : m_columns)
+    for (const Column& column : columns)
         high = std::max(high, column.most());
     // Only the widest stretches break, all at one cap; a column whose
     // stretches all fit under it keeps its share of the table as well, so a
@@ -272,20 +316,40 @@ TableRoom::Caps TableRoom::caps(qreal room) const {
     const auto kept = [&](qreal cap) {
         qreal sum = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const Column& c = m_columns[i];
+            const Column& c = columns[i];
             sum += c.widest <= cap ? std::max(atLeast(c.most()), share[i])
                                    : atLeast(std::max({c.fixed, c.floor, cap}));
         }
         return sum;
     };
+    // The shares cannot all be kept: the columns take what they need, the
+    // table as wide as the room.
+    const auto least = [&](qreal cap) {
+        qreal sum = 0;
+        for (const Column& c : columns)
+            sum += atLeast(std::max({c.fixed, c.floor, std::min(c.widest, cap)}));
+        return sum;
+    };
+    // Lines kept whole give up their width only when breaking everything
+    // else would not do; pictures and widths in points never do.
+    const auto broken = [&](qreal cap) {
+        qreal sum = 0;
+        for (const Column& c : columns)
+            sum += atLeast(std::max({c.fixed, c.sized, std::min(c.most(), cap)}));
+        return sum;
+    };
+    Caps caps;
+    qreal sum = 0;   // the table's width as the caps count it
+    qreal limit = 0; // and the most it may be
     if (kept(0) <= table) {
         const qreal cap = largestCap(high, table, kept);
-        Caps caps{QList<qreal>(n, cap), false};
+        caps = {QList<qreal>(n, cap), false};
+        limit = table;
+        sum = kept(cap);
         // Where the others leave a column that breaks its whole share, Qt
         // lays it out at that share: its pieces may fill it.
-        qreal sum = kept(cap);
         for (qsizetype i = 0; i < n; ++i) {
-            const Column& c = m_columns[i];
+            const Column& c = columns[i];
             const qreal need = std::max({c.fixed, c.floor, cap});
             if (c.widest <= cap || share[i] - each <= need)
                 continue;
@@ -295,43 +359,49 @@ TableRoom::Caps TableRoom::caps(qreal room) const {
                 sum = at;
             }
         }
-        return caps;
+    } else if (least(0) <= room) {
+        const qreal cap = largestCap(high, room, least);
+        caps = {QList<qreal>(n, cap), false};
+        limit = room;
+        sum = least(cap);
+    } else if (broken(0) <= room) {
+        const qreal cap = std::max<qreal>(1, largestCap(high, room, broken));
+        caps = {QList<qreal>(n, cap), true};
+        limit = room;
+        sum = broken(cap);
+    } else {
+        // Past help: only what no room could hold breaks.
+        caps = {QList<qreal>(n, std::max<qreal>(1, room)), true};
     }
-    // The shares cannot all be kept: the columns take what they need, the
-    // table as wide as the room.
-    const auto least = [&](qreal cap) {
-        qreal sum = 0;
-        for (const Column& c : m_columns)
-            sum += atLeast(std::max({c.fixed, c.floor, std::min(c.widest, cap)}));
-        return sum;
-    };
-    if (least(0) <= room)
-        return {QList<qreal>(n, largestCap(high, room, least)), false};
-    // Lines kept whole give up their width only when breaking everything
-    // else would not do; pictures never do.
-    const auto broken = [&](qreal cap) {
-        qreal sum = 0;
-        for (const Column& c : m_columns)
-            sum += atLeast(std::max(c.fixed, std::min(c.most(), cap)));
-        return sum;
-    };
-    // Past help: only what no room could hold breaks.
-    if (broken(0) > room)
-        return {QList<qreal>(n, std::max<qreal>(1, room)), true};
-    return {QList<qreal>(n, std::max<qreal>(1, largestCap(high, room, broken))), true};
+    // A column that keeps a width in points is laid out that wide: its
+    // content may fill it.
+    for (qsizetype i = 0; i < n; ++i)
+        caps.columns[i] = std::max(caps.columns[i], columns[i].sized);
+    // A table inside a cell that keeps widths in points counts at its least
+    // above: what the other columns leave is its own, for its other columns.
+    for (const Nested& nested : m_nested) {
+        if (nested.table->sized() <= 0 || sum >= limit)
+            continue;
+        const Column& c = columns[nested.column];
+        qreal& cap = caps.columns[nested.column];
+        cap = std::max({cap, c.fixed, c.floor}) + limit - sum;
+        sum = limit;
+    }
+    return caps;
 }
 
 qreal TableRoom::most(int column, int span, qreal room, Others count) const {
     const qreal each = perColumn();
-    const QList<qreal> share = shares(target(room));
+    const QList<Column> columns = columnsIn(room);
+    const QList<qreal> share = shares(target(room), columns);
     qreal others = 0;
     qreal own = 0;
-    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+    for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i >= column && i < column + span) {
             own += share[i];
             continue;
         }
-        const Column& c = m_columns[i];
+        const Column& c = columns[i];
         const qreal wants = count == Others::Whole ? c.natural : c.widest;
         others += std::max(c.floor, std::min(std::max(wants, c.fixed),
                                              std::max<qreal>(0, share[i] - each))) +

@@ -36,6 +36,7 @@ public:
         qreal floor = 0;   // the widest line kept whole on purpose
         qreal fixed = 0;   // the widest picture, which nothing breaks
         qreal natural = 0; // the widest line with no break but forced ones
+        qreal sized = 0;   // the width given in points, which it keeps
         qreal most() const;
     };
     // How wide each column's content may be where it has to break; with
@@ -60,6 +61,9 @@ public:
     qreal floor() const;
     qreal fixed() const;
     qreal natural() const;
+    // The narrowest it can be with its columns given a width in points at
+    // that width; 0 where none is.
+    qreal sized() const;
     // Whether it, or a table inside it, is given a width in points, which
     // no break narrows.
     bool sizedInPoints() const { return m_sizedInPoints; }
@@ -90,8 +94,12 @@ private:
     void measure(const QTextDocument& document);
     void add(const QTextBlock& block, int column, int span);
     void widen(int column, int span, const Column& need);
+    // The columns in a room: a column given a width in points keeps it, as
+    // its floor and its share, unless those widths alone are wider than the
+    // room, which no break helps.
+    QList<Column> columnsIn(qreal room) const;
     // Each column's share of a table as wide as target.
-    QList<qreal> shares(qreal target) const;
+    QList<qreal> shares(qreal target, const QList<Column>& columns) const;
     qreal target(qreal room) const;
     qreal perColumn() const;
 

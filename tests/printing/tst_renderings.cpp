@@ -1170,6 +1170,11 @@ void tst_renderings::longWordsStayOnThePage_data() {
     row("table with spanning rows first in the header text, Letter", "Letter", "InvoiceTo",
         "<table>" + title.repeated(3) + "<tr><td>ACME</td><td>" + w120 + "</td></tr></table>",
         {w120}, header, true);
+    // A column given a width in points keeps it; the other breaks in what
+    // is left, and the header's right column, left less than its lines
+    // need, breaks between words.
+    row("table with a column 500 wide in the header text, Letter", "Letter", "InvoiceTo",
+        "<table><tr><td width='500'>a</td><td>" + w120 + "</td></tr></table>", {w120}, {}, false);
     const QString w66(66, QLatin1Char('W'));
     row("word of 66 letters in the header text, Letter", "Letter", "InvoiceTo", "ACME " + w66,
         {w66}, header, true);
