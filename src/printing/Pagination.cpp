@@ -21,7 +21,7 @@ constexpr double kExact = 1.0 / 64;
 // as the line's.
 constexpr double kBeside = 1.0;
 
-Pagination::Leaf leaf(const QRectF& r, double ascent, bool text) {
+Pagination::Leaf leaf(const QRectF& r, double ascent, bool prints) {
     // Truncating width and height on their own can leave up to two points
     // of the line's glyphs outside its rectangle; the cover reaches the next
     // whole point beyond the line's right and bottom edges.
@@ -32,7 +32,7 @@ Pagination::Leaf leaf(const QRectF& r, double ascent, bool text) {
             r,
             r.top() + ascent,
             r,
-            text};
+            prints};
 }
 
 // Whether some character of the text prints: blanks and line breaks do not.
@@ -145,8 +145,12 @@ void Pagination::appendLines(const QTextBlock& block, QList<Leaf>& out) const {
 
 Pagination::Leaf Pagination::lineAt(const QTextBlock& block, const QString& text,
                                     const QTextLine& line, const QPointF& origin) {
-    Leaf found = leaf(line.rect().translated(origin), line.ascent(),
-                      holdsText(QStringView(text).mid(line.textStart(), line.textLength())));
+    // A rule prints though it holds no text; the layout draws it in its
+    // block's last or only line.
+    const bool prints =
+        holdsText(QStringView(text).mid(line.textStart(), line.textLength())) ||
+        block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    Leaf found = leaf(line.rect().translated(origin), line.ascent(), prints);
     // The layout draws a list item's number or bullet before the item's
     // first line, in the indent between the block's left edge and the line.
     if (line.lineNumber() == 0 && block.textList() && block.textDirection() == Qt::LeftToRight)
@@ -418,19 +422,19 @@ Pagination::Page Pagination::page(int startY, int linesEnd) const {
     return {startY, linesEnd, getPageShape(startY, linesEnd, m_width, m_height)};
 }
 
-int Pagination::lowestTextLine() const {
+int Pagination::lowestPrintedLine() const {
     int lowest = 0;
     const auto take = [&](const QList<Leaf>& lines) {
         bool found = false;
         for (const Leaf& line : lines)
-            if (line.text && line.cover.height() <= m_height) {
+            if (line.prints && line.cover.height() <= m_height) {
                 lowest = std::max(lowest, bottomOf(line.cover));
                 found = true;
             }
         return found;
     };
     take(m_lines.rects);
-    // A table's lowest line of text lies in its last row that holds one.
+    // A table's lowest line that prints lies in its last row that holds one.
     for (Table& table : m_tables) {
         for (int row = table.table->rows() - 1; row >= 0 && !table.all; --row) {
             const QList<Leaf>* lines = rowLines(table, row);
@@ -453,10 +457,10 @@ QList<Pagination::Page> Pagination::calculatePageInfo() const {
         return pages;
     }
     // The last page holds every line from its start down; it is the first
-    // that reaches the lowest line of text, so that no page begins for what
-    // holds none (the document's bottom margin, a box's padding below its
-    // last line).
-    const int reach = lowestTextLine();
+    // that reaches the lowest line that prints, so that no page begins for
+    // what holds none (the document's bottom margin, a box's padding below
+    // its last line).
+    const int reach = lowestPrintedLine();
     int start = 0;
     while (start + m_height < reach) {
         const int end = getEndPageY(start);

@@ -21,12 +21,12 @@ namespace brevoria {
 // cross its bottom edge, so that line stands whole at the top of the next
 // page. Every line belongs to the page on which its top lies and is drawn on
 // that page alone; a line taller than a page fits on none and is drawn on
-// none. The last page is the first that reaches the lowest line of text, so
-// no page begins for what holds none; and a page does not show, above its
-// first line, the rest of a box whose lines stand on the page before (its
-// bottom padding or border), which would stand alone at its top. The
-// document must already be laid out at the printable width; nothing here
-// changes it.
+// none. The last page is the first that reaches the lowest line that prints
+// (text, a picture or a rule), so no page begins for what holds none; and a
+// page does not show, above its first line, the rest of a box whose lines
+// stand on the page before (its bottom padding or border), which would
+// stand alone at its top. The document must already be laid out at the
+// printable width; nothing here changes it.
 //
 // Page ends come from every line near the page's bottom edge, not from hit
 // tests across the page: where lines overlap (the empty line Qt keeps
@@ -44,15 +44,16 @@ public:
     // whole point runs through the one exactly when it runs through the
     // other; its exact rectangle; and the y of its baseline. Its drawing may
     // reach beyond its rectangle: a list item's number or bullet stands
-    // left of its first line, in the item's indent. It holds text when some
-    // character of it prints (a picture does; blanks and line breaks do not).
+    // left of its first line, in the item's indent. It prints when some
+    // character of it does (a picture does; blanks and line breaks do not) or
+    // its block draws a rule.
     struct Leaf {
         QRect rect;
         QRect cover;
         QRectF exact;
         double baseline = 0;
         QRectF drawing;
-        bool text = false;
+        bool prints = false;
     };
 
     struct Page {
@@ -155,9 +156,9 @@ private:
     double bandTop(int startY) const;
     // The top of the highest line reaching below y; infinity for none.
     double nextLineTop(double y) const;
-    // The bottom of the lowest line that holds text and fits on a page; 0
-    // for none.
-    int lowestTextLine() const;
+    // The bottom of the lowest line that prints and fits on a page; 0 for
+    // none.
+    int lowestPrintedLine() const;
 
     const QTextDocument* m_document;
     int m_width;

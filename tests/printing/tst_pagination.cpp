@@ -224,15 +224,17 @@ QStringList words(QString text) {
     return text.split(blanks, Qt::SkipEmptyParts);
 }
 
-// The lowest whole-point bottom of a line that holds a word or a picture
-// and is no taller than the page: the last page is the first to reach it.
-int lowestTextBottom(const QTextDocument& document, int height) {
+// The lowest whole-point bottom of a line that holds a word, a picture or a
+// rule and is no taller than the page: the last page is the first to reach
+// it.
+int lowestPrintedBottom(const QTextDocument& document, int height) {
     int lowest = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
             const QString text = block.text().mid(line.textStart(), line.textLength());
-            if (words(text).isEmpty() && !text.contains(QChar::ObjectReplacementCharacter))
+            if (words(text).isEmpty() && !text.contains(QChar::ObjectReplacementCharacter) &&
+                !block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
                 continue;
             const QRectF r = lineRect(document, block, i);
             const int bottom = int(std::ceil(r.bottom()));
@@ -279,6 +281,7 @@ private slots:
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
     void ruleBesideUnderlinedTextPrints();
+    void ruleBelowTheLastTextPrints();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
@@ -473,8 +476,8 @@ void tst_pagination::pageEndsFollowTheLines() {
             atLineTop = atLineTop || line.y() == pages[i].startY;
         QVERIFY2(atLineTop, qPrintable(QString::number(pages[i].startY)));
     }
-    // The last page is the first that reaches the lowest line of text.
-    const int lowest = lowestTextBottom(*document, height);
+    // The last page is the first that reaches the lowest line that prints.
+    const int lowest = lowestPrintedBottom(*document, height);
     QVERIFY(pages.last().startY + height >= lowest);
     QVERIFY(pages.size() == 1 || pages[pages.size() - 2].startY + height < lowest);
 }
@@ -850,6 +853,52 @@ void tst_pagination::ruleBesideUnderlinedTextPrints() {
     QCOMPARE(sheet.copy(area), plain.copy(area));
 }
 
+// A rule holds no text, but prints: one below the last line of text is
+// printed on the last page, also where it stands past the bottom edge of the
+// page that holds that line.
+void tst_pagination::ruleBelowTheLastTextPrints() {
+    bool pastAny = false;
+    for (int count = 1; count <= 12; ++count) {
+        bool pastThatPage = false;
+        Printer p(paragraphs(count) + QStringLiteral("<hr>"), 200);
+        const QTextDocument& document = *p.printer.document();
+        const int h = p.printer.printableHeight();
+        QRectF rule;
+        QRectF lastText;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+                rule = lineRect(document, block, 0);
+            else if (!block.text().isEmpty())
+                lastText = lineRect(document, block, 0);
+        }
+        QVERIFY(rule.isValid() && lastText.isValid());
+        int rules = 0;
+        for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
+            // The last page that begins above the line holds it.
+            const int start = p.printer.page(i)->band.startY;
+            if (start <= lastText.top())
+                pastThatPage = rule.bottom() > start + h;
+            PaintRecorder recorder;
+            QPainter painter(&recorder);
+            p.printer.print(painter, i);
+            painter.end();
+            // A rule is a line across the printable width; the sheet's
+            // paper and the texts are no such line.
+            for (const PaintRecorder::Operation& drawn : recorder.operations())
+                rules += drawn.text.isEmpty() && drawn.bounds.height() <= 2 &&
+                                 drawn.bounds.width() > kWidth / 2
+                             ? 1
+                             : 0;
+        }
+        QVERIFY2(
+            rules == 1,
+            qPrintable(
+                QStringLiteral("%1 paragraphs: the rule printed %2 times").arg(count).arg(rules)));
+        pastAny = pastAny || pastThatPage;
+    }
+    QVERIFY(pastAny);
+}
+
 void tst_pagination::captionsAndLabels() {
     const QString html = paragraphs(30);
     Printer p(html, 300);
@@ -1009,12 +1058,12 @@ void tst_pagination::pageEndsByEveryLine() {
     const QList<QRectF> lines = exactLineRects(*document);
     bool pulledUp = false;
     for (const int height : heights) {
-        const int lowest = lowestTextBottom(*document, height);
+        const int lowest = lowestPrintedBottom(*document, height);
         const Pagination pagination(document.get(), width, height);
         const QList<Pagination::Page> pages = pagination.calculatePageInfo();
         // Each page begins where the one before ends, ends where the
         // yardstick ends a page from its start, and the last is the first
-        // whose printable height reaches the lowest line of text.
+        // whose printable height reaches the lowest line that prints.
         int start = 0;
         for (int i = 0; i < pages.size(); ++i) {
             const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
