@@ -2,11 +2,15 @@
 #include "TestDatabase.h"
 #include "base/PaintRecorder.h"
 #include "base/_var.h"
+#include "base/func.h"
+#include "controls/ColorTable.h"
+#include "db/conn.h"
 #include "printing/EditorPanePrinter.h"
 #include "printing/HtmlView.h"
 #include "printing/Invoice3.h"
 #include "printing/PagePanel.h"
 #include "printing/Pagination.h"
+#include "printing/rpt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -119,6 +123,21 @@ QString invoice(int lines, int wrapEvery = 5,
     test::insertDocument(db, {.no = "T-1"},
                          test::sampleLines(lines, QStringLiteral("Product %1"), wrapEvery));
     return Invoice3::html(1, 1);
+}
+
+// The customer list of the given length as the record list prints it.
+QString customerList(int rows) {
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    ColorTable grid;
+    conn::TablicaStupci(&grid, QStringLiteral("ID;Code;Name;Street;Postcode;City;Country;IDN"));
+    conn::setWidthAsPercentages(&grid, {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+    for (int i = 1; i <= rows; ++i)
+        func::DodajRedUTablicu(&grid, {i, QStringLiteral("C%1").arg(i),
+                                       QStringLiteral("Customer %1").arg(i),
+                                       QStringLiteral("Main St %1").arg(i), "10000", "Zagreb", "HR",
+                                       QString::number(1000000 + i)});
+    return rpt::html(&grid, QStringLiteral("List of Customers"));
 }
 
 // An invoice of lines named "Plain jiggly gypsy product i", one of each at
@@ -713,7 +732,9 @@ void tst_pagination::printedLinesOnceAndWhole() {
 
 void tst_pagination::noPageBeginsForWhatHoldsNoLine_data() {
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QStringList>("invoices");
+    QTest::addColumn<QStringList>("documents");
+    // Whether some page begins in the totals box's bottom padding.
+    QTest::addColumn<bool>("inTheTotals");
     // Line counts round those whose last page held nothing but its number
     // (the document's bottom margin past the page before), or a sliver of
     // the totals box's padding above the signature.
@@ -724,8 +745,18 @@ void tst_pagination::noPageBeginsForWhatHoldsNoLine_data() {
     const QLocale german(QLocale::German, QLocale::Germany);
     for (const int lines : {19, 20, 21, 91, 92, 93})
         a4 << invoice(lines, 0, german);
-    QTest::newRow("Letter, en_US") << "Letter" << letter;
-    QTest::newRow("A4, de_DE") << "A4" << a4;
+    QTest::newRow("Letter, en_US") << "Letter" << letter << true;
+    QTest::newRow("A4, de_DE") << "A4" << a4 << true;
+    // Lengths whose empty line after the table, which prints nothing, falls
+    // past the page that prints the table's last row.
+    QStringList lettersLists;
+    for (const int rows : {34, 35, 36, 37})
+        lettersLists << customerList(rows);
+    QStringList a4Lists;
+    for (const int rows : {38, 39, 40, 41})
+        a4Lists << customerList(rows);
+    QTest::newRow("Letter, customer lists") << "Letter" << lettersLists << false;
+    QTest::newRow("A4, customer lists") << "A4" << a4Lists << false;
 }
 
 // Every page prints a line of text, and what ink stands above a page's first
@@ -733,10 +764,11 @@ void tst_pagination::noPageBeginsForWhatHoldsNoLine_data() {
 // rest of a box whose lines stand on the page before is not printed alone.
 void tst_pagination::noPageBeginsForWhatHoldsNoLine() {
     QFETCH(QString, format);
-    QFETCH(QStringList, invoices);
+    QFETCH(QStringList, documents);
+    QFETCH(bool, inTheTotals);
     bool marginPastTheLastPage = false;
     bool startBelowTheTotal = false;
-    for (const QString& html : invoices) {
+    for (const QString& html : documents) {
         Printer fixture(html, Paper::forFormat(format));
         EditorPanePrinter& printer = fixture.printer;
         const QTextDocument& document = *printer.document();
@@ -770,10 +802,10 @@ void tst_pagination::noPageBeginsForWhatHoldsNoLine() {
         marginPastTheLastPage = marginPastTheLastPage ||
                                 printer.page(n - 1)->band.startY + h < document.size().height();
     }
-    // The documents put a page end in the margin and in the totals box's
-    // bottom padding.
+    // The documents put a page end in what follows their last line that
+    // prints, and the invoices one in the totals box's bottom padding.
     QVERIFY(marginPastTheLastPage);
-    QVERIFY(startBelowTheTotal);
+    QCOMPARE(startBelowTheTotal, inTheTotals);
 }
 
 void tst_pagination::listNumbersWithTheirItems_data() {
