@@ -89,7 +89,7 @@ public:
     // those whose top lies above linesEnd.
     QPainterPath getPageShape(int pageStartY, int linesEnd, int width, int height) const;
     // All pages, the first beginning at 0. A printable height of 0 or less
-    // gives one page holding the whole document.
+    // gives one page, on which no line fits: it shows nothing.
     QList<Page> calculatePageInfo() const;
 
     // Whether the page draws the line: it is the page's own and fits on it.
