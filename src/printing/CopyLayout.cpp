@@ -1,8 +1,11 @@
 #include "printing/CopyLayout.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QSizeF>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace brevoria {
 
@@ -14,6 +17,17 @@ void CopyLayout::edit(QTextDocument& document, qreal width,
     changes(cursor);
     cursor.endEditBlock();
     document.setTextWidth(width);
+}
+
+qreal CopyLayout::firstLineTop(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i)
+            if (lines->lineAt(i).textLength() > 0)
+                return document.documentLayout()->blockBoundingRect(block).top() +
+                       lines->lineAt(i).y();
+    }
+    return 0;
 }
 
 } // namespace brevoria

@@ -23,6 +23,11 @@ public:
     // once at the width: with no page size the changes lay nothing out.
     static void edit(QTextDocument& document, qreal width,
                      const std::function<void(QTextCursor&)>& changes);
+
+    // Where the document's first line that holds anything stands: the first
+    // page begins at the document's top, not that line's, so that line has
+    // the room above it less on the page.
+    static qreal firstLineTop(const QTextDocument& document);
 };
 
 } // namespace brevoria

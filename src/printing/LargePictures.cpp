@@ -95,18 +95,6 @@ void makeUsable(QTextDocument& document, qreal width) {
     replace(document, changed, width);
 }
 
-// Where the document's first line that holds anything stands.
-qreal firstLineTop(const QTextDocument& document) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; lines && i < lines->lineCount(); ++i)
-            if (lines->lineAt(i).textLength() > 0)
-                return document.documentLayout()->blockBoundingRect(block).top() +
-                       lines->lineAt(i).y();
-    }
-    return 0;
-}
-
 class Fitter {
 public:
     Fitter(QTextDocument& document, qreal width)
@@ -164,7 +152,7 @@ void LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
                        fitter.size(0, format.toImageFormat()).height() > height - kLineRoom);
     if (!suspect)
         return;
-    const qreal firstTop = firstLineTop(document);
+    const qreal firstTop = CopyLayout::firstLineTop(document);
     QList<Picture> changed;
     for (const Picture& picture : picturesOf(document)) {
         // One typed as nothing one way may still be too large the other.

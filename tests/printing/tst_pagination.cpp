@@ -284,6 +284,8 @@ private slots:
     void exactlyOnePageTall();
     void slightlyTallerBreaksAtTheCrossingLine();
     void pictureTallerThanThePage();
+    void textTallerThanThePage_data();
+    void textTallerThanThePage();
     void shortCellBesideTallOneOnceWithIt();
     void noPageEndInsideATableForItsTrailingBlock_data();
     void noPageEndInsideATableForItsTrailingBlock();
@@ -387,6 +389,50 @@ void tst_pagination::pictureTallerThanThePage() {
     // 40 x 600 as the picture is, give or take a point of either side.
     QVERIFY2(qAbs(ink.width() * 600 - ink.height() * 40) <= 600,
              qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+}
+
+void tst_pagination::textTallerThanThePage_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("lines"); // of the paragraphs round it
+    const QString tall = QStringLiteral("<span style=\"font-size:%1\">Tall</span>");
+    QTest::newRow("in points, between paragraphs")
+        << paragraphs(3) + "<p>" + tall.arg("400pt") + "</p>" + paragraphs(2) << 5;
+    QTest::newRow("in pixels, first in the document")
+        << "<p>" + tall.arg("1000px") + "</p>" + paragraphs(2) << 2;
+    QTest::newRow("in a table cell beside a short one")
+        << paragraphs(1) + "<table><tr><td>" + tall.arg("600pt") + "</td><td>short</td></tr>" +
+               "</table>" + paragraphs(1)
+        << 2;
+}
+
+// A line of letters taller than the page prints smaller in the preview's
+// copy, so that it fits on a page: its letters print, and so does all
+// round it.
+void tst_pagination::textTallerThanThePage() {
+    QFETCH(QString, html);
+    QFETCH(int, lines);
+    const int h = 300;
+    bool taller = false;
+    for (const Pagination::Leaf& line : leaves(*laidOut(html)))
+        taller = taller || line.exact.height() > h;
+    QVERIFY2(taller, "laid out as it is, the tall line is taller than the page");
+    Printer p(html, h + 2 * kMargin + 25);
+    for (const Pagination::Leaf& line : leaves(*p.printer.document()))
+        QVERIFY2(line.cover.height() <= h, qPrintable(QString::number(line.cover.height())));
+    QStringList all;
+    for (int i = 0; i < p.printer.getNumberOfPages(); ++i)
+        for (const PaintRecorder::Operation& text : drawnText(p.printer, i)) {
+            if (text.text.startsWith(QStringLiteral("Page:")))
+                continue;
+            QVERIFY2(QRectF(kMargin, kMargin, kWidth, h).contains(text.bounds),
+                     qPrintable(text.text));
+            all += words(text.text);
+        }
+    // A word too wide for the page at any size that fits prints in pieces,
+    // the cell beside drawn with the first.
+    QVERIFY(html.contains("short") == (all.removeAll(QStringLiteral("short")) == 1));
+    QCOMPARE(all.join(QString()).count(QStringLiteral("Tall")), 1);
+    QCOMPARE(all.count(QStringLiteral("document")), lines);
 }
 
 // A short cell beside a tall one that moves to the next page moves with it:
