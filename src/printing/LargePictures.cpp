@@ -1,6 +1,7 @@
 #include "printing/LargePictures.h"
 
 #include "printing/CopyLayout.h"
+#include "printing/LineRoom.h"
 #include "printing/TableRoom.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,14 +9,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QTextLayout>
-#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <memory>
 
 namespace brevoria {
 
@@ -100,42 +97,18 @@ public:
     Fitter(QTextDocument& document, qreal width)
         : m_document(document),
           m_handler(document.documentLayout()->handlerForObject(QTextFormat::ImageObject)),
-          m_inner(width - 2 * TableRoom::pageInset(document)) {}
+          m_room(document, width) {}
 
     QSizeF size(int position, const QTextImageFormat& format) const {
         return m_handler ? m_handler->intrinsicSize(&m_document, position, format) : QSizeF();
     }
 
-    // The widest the content of the picture's line can be, the other
-    // columns of each table round it counted as given.
-    qreal room(int position, TableRoom::Others others) {
-        QTextCursor cursor(&m_document);
-        cursor.setPosition(position);
-        QList<QTextTable*> tables;
-        for (QTextFrame* frame = cursor.currentFrame(); frame; frame = frame->parentFrame())
-            if (auto* table = qobject_cast<QTextTable*>(frame))
-                tables.prepend(table);
-        qreal room = m_inner;
-        for (qsizetype i = 0; i < tables.size(); ++i) {
-            const int inside = i + 1 < tables.size() ? tables[i + 1]->firstPosition() : position;
-            const QTextTableCell cell = tables[i]->cellAt(inside);
-            room = roomOf(tables[i]).most(cell.column(), cell.columnSpan(), room, others);
-        }
-        return room;
-    }
+    qreal room(int position, TableRoom::Others others) { return m_room.at(position, others); }
 
 private:
-    const TableRoom& roomOf(QTextTable* table) {
-        std::unique_ptr<TableRoom>& known = m_rooms[table];
-        if (!known)
-            known = std::make_unique<TableRoom>(m_document, table);
-        return *known;
-    }
-
     QTextDocument& m_document;
     QTextObjectInterface* m_handler;
-    qreal m_inner;
-    std::map<QTextTable*, std::unique_ptr<TableRoom>> m_rooms;
+    LineRoom m_room;
 };
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "printing/LongWords.h"
 
 #include "printing/CopyLayout.h"
+#include "printing/LargeLetters.h"
 #include "printing/LargePictures.h"
 #include "printing/TableRoom.h"
-#include "printing/TallLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -458,7 +458,7 @@ void apply(QTextCursor& cursor, const Edit& edit) {
 int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
     document.setTextWidth(width);
     LargePictures::fit(document, width, height);
-    TallLines::fit(document, width, height);
+    LargeLetters::fit(document, width, height);
     QHash<const QTextTable*, qreal> narrower;
     int round = 0;
     for (; document.size().width() > width + CopyLayout::kSlack; ++round) {

@@ -17,8 +17,8 @@ namespace brevoria {
 // first (a table inside a cell shares out that cell); a line kept whole on
 // purpose (an amount of the totals) breaks only where nothing else makes
 // the room, first after the number it begins with. Pictures too large for
-// their place shrink first (LargePictures), then letters too tall for the
-// page (TallLines). A document that fits is laid out exactly as Qt lays it
+// their place shrink first (LargePictures), then letters too large for their
+// place (LargeLetters). A document that fits is laid out exactly as Qt lays it
 // out.
 class LongWords {
 public:

@@ -1175,6 +1175,13 @@ void tst_renderings::longWordsStayOnThePage_data() {
     // need, breaks between words.
     row("table with a column 500 wide in the header text, Letter", "Letter", "InvoiceTo",
         "<table><tr><td width='500'>a</td><td>" + w120 + "</td></tr></table>", {w120}, {}, false);
+    // Letters too large for their place print smaller: a line taller than
+    // the page, and a letter wider than the page beside the right column.
+    row("word in 1000-point letters in the header text, Letter", "Letter", "InvoiceTo",
+        "<span style=\"font-size:1000pt\">ACME</span> Company beside", {"ACME", "Company beside"},
+        header, false);
+    row("letter wider than its column in the header text, A4", "A4", "InvoiceTo",
+        "<span style=\"font-size:700px\">W</span>", {"W"}, header, false);
     const QString w66(66, QLatin1Char('W'));
     row("word of 66 letters in the header text, Letter", "Letter", "InvoiceTo", "ACME " + w66,
         {w66}, header, true);

@@ -1,6 +1,8 @@
-#include "printing/TallLines.h"
+#include "printing/LargeLetters.h"
 
 #include "printing/CopyLayout.h"
+#include "printing/LineRoom.h"
+#include "printing/TableRoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -11,12 +13,13 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brevoria {
 
 namespace {
-// Letters change size in steps; a line's height follows its letters' size
-// closely, so a few rounds bring every line onto the page.
+// Letters change size in steps, and a line's height and its letters' widths
+// follow that size closely: a few rounds bring every line into its room.
 constexpr int kRounds = 4;
 
 struct Resize {
@@ -42,26 +45,63 @@ QTextCharFormat smaller(const QTextCharFormat& given, const QFont& standard, qre
     return format;
 }
 
-// The letters of each line taller than the room a page gives it, with the
-// size that brings that line under it.
-QList<Resize> resizes(const QTextDocument& document, qreal height) {
+// The widest letter of the line as laid out; blanks and pictures aside.
+qreal widestLetter(const QString& text, const QTextLine& line) {
+    qreal widest = 0;
+    const int end = line.textStart() + line.textLength();
+    for (int i = line.textStart(); i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == QChar::ObjectReplacementCharacter || c == QChar(0x200B))
+            continue;
+        widest = std::max(widest, std::abs(line.cursorToX(i + 1) - line.cursorToX(i)));
+    }
+    return widest;
+}
+
+// The letters of each line too large for its room, with the size that
+// brings that line into it.
+QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) {
     QList<Resize> found;
     const qreal firstTop = CopyLayout::firstLineTop(document);
+    // Only a document wider than the page can hold a letter too wide.
+    std::optional<LineRoom> rooms;
+    if (document.size().width() > width + CopyLayout::kSlack)
+        rooms.emplace(document, width);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
         if (!lines)
             continue;
         const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
+        const QString text = block.text();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
-            // A line is paged by the whole points it covers; the first page
-            // begins at the document's top, above the first line.
-            qreal room = height - 1;
-            if (const qreal top = blockTop + line.y(); top <= firstTop + CopyLayout::kSlack)
-                room -= top;
-            if (line.height() <= room || line.textLength() == 0)
+            if (line.textLength() == 0)
                 continue;
-            const qreal factor = std::max<qreal>(0, room) / line.height();
+            qreal factor = 1;
+            if (height > 0) {
+                // A line is paged by the whole points it covers; the first
+                // page begins at the document's top, above the first line.
+                qreal room = height - 1;
+                if (const qreal top = blockTop + line.y(); top <= firstTop + CopyLayout::kSlack)
+                    room -= top;
+                if (line.height() > room)
+                    factor = std::max<qreal>(0, room) / line.height();
+            }
+            if (rooms) {
+                // As a picture: a letter that fits beside the other columns
+                // as narrow as they can be keeps its size; one that does not
+                // leaves them their lines whole.
+                const qreal widest = widestLetter(text, line);
+                const int at = block.position() + line.textStart();
+                const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
+                if (widest >
+                    rooms->at(at, TableRoom::Others::Narrowest) - inset + CopyLayout::kSlack) {
+                    const qreal room = rooms->at(at, TableRoom::Others::Whole) - inset;
+                    factor = std::min(factor, std::max<qreal>(0, room) / widest);
+                }
+            }
+            if (factor >= 1)
+                continue;
             const int from = block.position() + line.textStart();
             const int to = from + line.textLength();
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -79,11 +119,9 @@ QList<Resize> resizes(const QTextDocument& document, qreal height) {
 }
 } // namespace
 
-void TallLines::fit(QTextDocument& document, qreal width, qreal height) {
-    if (height <= 0)
-        return;
+void LargeLetters::fit(QTextDocument& document, qreal width, qreal height) {
     for (int round = 0; round < kRounds; ++round) {
-        const QList<Resize> found = resizes(document, height);
+        const QList<Resize> found = resizes(document, width, height);
         if (found.isEmpty())
             return;
         CopyLayout::edit(document, width, [&](QTextCursor& cursor) {
