@@ -30,4 +30,11 @@ qreal CopyLayout::firstLineTop(const QTextDocument& document) {
     return 0;
 }
 
+qreal CopyLayout::lineRoom(qreal top, qreal firstTop, qreal height) {
+    qreal room = height - 1;
+    if (top <= firstTop + kSlack && top < room)
+        room -= top;
+    return room;
+}
+
 } // namespace brevoria

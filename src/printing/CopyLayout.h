@@ -28,6 +28,13 @@ public:
     // page begins at the document's top, not that line's, so that line has
     // the room above it less on the page.
     static qreal firstLineTop(const QTextDocument& document);
+
+    // The most height a line whose top stands at top can have and still
+    // print whole on a page of the height: a line is paged by the whole
+    // points it covers. The first line has the room above it less where it
+    // can stand on the first page at all; one that stands lower begins a
+    // page of its own.
+    static qreal lineRoom(qreal top, qreal firstTop, qreal height);
 };
 
 } // namespace brevoria

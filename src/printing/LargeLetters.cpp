@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace brevoria {
@@ -45,11 +47,17 @@ QTextCharFormat smaller(const QTextCharFormat& given, const QFont& standard, qre
     return format;
 }
 
-// The widest letter of the line as laid out; blanks and pictures aside.
-qreal widestLetter(const QString& text, const QTextLine& line) {
+// How tall the letters of the format stand in the document's layout.
+qreal heightOf(const QTextDocument& document, const QTextCharFormat& format) {
+    const QFont font = format.font().resolve(document.defaultFont());
+    return QFontMetricsF(font, document.documentLayout()->paintDevice()).height();
+}
+
+// The widest letter of [from, to) of the line as laid out, block positions;
+// blanks, break marks and pictures aside.
+qreal widestLetter(const QString& text, const QTextLine& line, int from, int to) {
     qreal widest = 0;
-    const int end = line.textStart() + line.textLength();
-    for (int i = line.textStart(); i < end; ++i) {
+    for (int i = from; i < to; ++i) {
         const QChar c = text.at(i);
         if (c.isSpace() || c == QChar::ObjectReplacementCharacter || c == QChar(0x200B))
             continue;
@@ -58,8 +66,17 @@ qreal widestLetter(const QString& text, const QTextLine& line) {
     return widest;
 }
 
+// A run of letters of one format on a line.
+struct Letters {
+    int from = 0; // block positions
+    int to = 0;
+    QTextCharFormat format;
+    qreal tall = 0;
+    qreal widest = 0;
+};
+
 // The letters of each line too large for its room, with the size that
-// brings that line into it.
+// brings that line into it. Letters that fit keep their size.
 QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) {
     QList<Resize> found;
     const qreal firstTop = CopyLayout::firstLineTop(document);
@@ -77,41 +94,55 @@ QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) 
             const QTextLine line = lines->lineAt(i);
             if (line.textLength() == 0)
                 continue;
-            qreal factor = 1;
-            if (height > 0) {
-                // A line is paged by the whole points it covers; the first
-                // page begins at the document's top, above the first line.
-                qreal room = height - 1;
-                if (const qreal top = blockTop + line.y(); top <= firstTop + CopyLayout::kSlack)
-                    room -= top;
-                if (line.height() > room)
-                    factor = std::max<qreal>(0, room) / line.height();
-            }
-            if (rooms) {
-                // As a picture: a letter that fits beside the other columns
-                // as narrow as they can be keeps its size; one that does not
-                // leaves them their lines whole.
-                const qreal widest = widestLetter(text, line);
-                const int at = block.position() + line.textStart();
-                const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
-                if (widest >
-                    rooms->at(at, TableRoom::Others::Narrowest) - inset + CopyLayout::kSlack) {
-                    const qreal room = rooms->at(at, TableRoom::Others::Whole) - inset;
-                    factor = std::min(factor, std::max<qreal>(0, room) / widest);
-                }
-            }
-            if (factor >= 1)
+            const qreal room =
+                height > 0 ? CopyLayout::lineRoom(blockTop + line.y(), firstTop, height) : 0;
+            const bool tooTall = height > 0 && line.height() > room;
+            if (!tooTall && !rooms)
                 continue;
-            const int from = block.position() + line.textStart();
+            const int from = line.textStart();
             const int to = from + line.textLength();
+            QList<Letters> runs;
+            qreal tallest = 0;
+            qreal widest = 0;
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                const int start = std::max(from, fragment.position());
-                const int end = std::min(to, fragment.position() + fragment.length());
+                const int start = std::max(from, fragment.position() - block.position());
+                const int end =
+                    std::min(to, fragment.position() - block.position() + fragment.length());
                 if (start >= end || fragment.charFormat().isImageFormat())
                     continue;
-                found.append(
-                    {start, end, smaller(fragment.charFormat(), document.defaultFont(), factor)});
+                Letters run{start, end, fragment.charFormat(),
+                            heightOf(document, fragment.charFormat()),
+                            rooms ? widestLetter(text, line, start, end) : 0};
+                tallest = std::max(tallest, run.tall);
+                widest = std::max(widest, run.widest);
+                runs.append(run);
+            }
+            // Letters that fit the page's height do not make the line too
+            // tall: a picture on it is LargePictures' to fit.
+            const qreal mostTall = tooTall && tallest > room
+                                       ? tallest * std::max<qreal>(0, room) / line.height()
+                                       : std::numeric_limits<qreal>::max();
+            // As a picture: a letter that fits beside the other columns as
+            // narrow as they can be keeps its size; one that does not leaves
+            // them their lines whole.
+            qreal mostWide = std::numeric_limits<qreal>::max();
+            if (rooms) {
+                const int at = block.position() + from;
+                const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
+                if (widest >
+                    rooms->at(at, TableRoom::Others::Narrowest) - inset + CopyLayout::kSlack)
+                    mostWide = std::max<qreal>(0, rooms->at(at, TableRoom::Others::Whole) - inset);
+            }
+            for (const Letters& run : std::as_const(runs)) {
+                qreal factor = 1;
+                if (run.tall > mostTall)
+                    factor = mostTall / run.tall;
+                if (run.widest > mostWide)
+                    factor = std::min(factor, mostWide / run.widest);
+                if (factor < 1)
+                    found.append({block.position() + run.from, block.position() + run.to,
+                                  smaller(run.format, document.defaultFont(), factor)});
             }
         }
     }

@@ -10,9 +10,9 @@ namespace brevoria {
 // for printing: those of a line taller than the page, which would print on
 // no page, and a letter wider than the room its line can have (as a
 // picture's, LargePictures), which no break narrows and which would push
-// its table's other columns off the page. Only such lines change, and only
-// the size of their letters; a line still too tall with its pictures at
-// their size gives up its letters' size.
+// its table's other columns off the page. Only such letters change, and
+// only in size: letters beside them that fit keep theirs, and so does a line
+// whose letters fit but not its pictures, which are LargePictures' to fit.
 class LargeLetters {
 public:
     LargeLetters() = delete;

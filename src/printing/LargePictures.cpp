@@ -141,14 +141,10 @@ void LargePictures::fit(QTextDocument& document, qreal width, qreal height) {
         qreal highest = std::numeric_limits<qreal>::max();
         if (height > 0) {
             // The line's own height round the picture has to fit on the page
-            // as well; a line is paged by the whole points it covers. A page
-            // begins at a line's top, but the first page at the document's:
-            // a line no other stands above fits under the document's margin
-            // and its cell's padding, or that page would be left blank.
-            highest = height - std::max<qreal>(0, line.height() - size.height()) - 1;
+            // as well.
             const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
-            if (top <= firstTop + CopyLayout::kSlack)
-                highest -= top;
+            highest = CopyLayout::lineRoom(top, firstTop, height) -
+                      std::max<qreal>(0, line.height() - size.height());
         }
         if (tooWide) {
             // One that fits beside the other columns as narrow as they can

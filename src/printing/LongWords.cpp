@@ -479,6 +479,10 @@ int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
                 apply(cursor, *it);
         });
     }
+    // Letters made smaller, or a broken word's pieces, may have come onto a
+    // picture's line and made it taller than the page; a picture that
+    // shrinks takes no width.
+    LargePictures::fit(document, width, height);
     return round;
 }
 

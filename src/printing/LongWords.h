@@ -18,8 +18,9 @@ namespace brevoria {
 // purpose (an amount of the totals) breaks only where nothing else makes
 // the room, first after the number it begins with. Pictures too large for
 // their place shrink first (LargePictures), then letters too large for their
-// place (LargeLetters). A document that fits is laid out exactly as Qt lays it
-// out.
+// place (LargeLetters), and pictures once more where what came onto their
+// line made it taller than the page. A document that fits is laid out
+// exactly as Qt lays it out.
 class LongWords {
 public:
     LongWords() = delete;

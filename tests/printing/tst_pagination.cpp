@@ -393,16 +393,36 @@ void tst_pagination::pictureTallerThanThePage() {
 
 void tst_pagination::textTallerThanThePage_data() {
     QTest::addColumn<QString>("html");
-    QTest::addColumn<int>("lines"); // of the paragraphs round it
+    QTest::addColumn<QString>("letters"); // those too tall
+    QTest::addColumn<int>("lines");       // of the paragraphs round it
     const QString tall = QStringLiteral("<span style=\"font-size:%1\">Tall</span>");
     QTest::newRow("in points, between paragraphs")
-        << paragraphs(3) + "<p>" + tall.arg("400pt") + "</p>" + paragraphs(2) << 5;
+        << paragraphs(3) + "<p>" + tall.arg("400pt") + "</p>" + paragraphs(2) << "Tall" << 5;
     QTest::newRow("in pixels, first in the document")
-        << "<p>" + tall.arg("1000px") + "</p>" + paragraphs(2) << 2;
+        << "<p>" + tall.arg("1000px") + "</p>" + paragraphs(2) << "Tall" << 2;
     QTest::newRow("in a table cell beside a short one")
         << paragraphs(1) + "<table><tr><td>" + tall.arg("600pt") + "</td><td>short</td></tr>" +
                "</table>" + paragraphs(1)
+        << "Tall" << 2;
+    // The words beside it on its line fit, and keep their size.
+    QTest::newRow("beside words on its line")
+        << "<p><span style=\"font-size:400pt\">l</span> of the document</p>" + paragraphs(1) << "l"
         << 2;
+    // The first line stands past the first page's end, on a page of its own.
+    QTest::newRow("below a first line lower than a page")
+        << "<p style=\"line-height:1000px\">Line 0 of the document</p><p>" + tall.arg("400pt") +
+               "</p>" + paragraphs(1)
+        << "Tall" << 2;
+    // Made smaller and broken, the letters come onto the line of a picture
+    // as tall as a page.
+    const QString file = pictures.filePath(QStringLiteral("narrow.png"));
+    QImage picture(6, 110, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(file));
+    QTest::newRow("on a line with a picture as tall as the page")
+        << QStringLiteral("<p><img src='file:%1' width='60' height='1100'>").arg(file) +
+               tall.arg("800pt") + " document</p>" + paragraphs(1)
+        << "Tall" << 2;
 }
 
 // A line of letters taller than the page prints smaller in the preview's
@@ -410,6 +430,7 @@ void tst_pagination::textTallerThanThePage_data() {
 // round it.
 void tst_pagination::textTallerThanThePage() {
     QFETCH(QString, html);
+    QFETCH(QString, letters);
     QFETCH(int, lines);
     const int h = 300;
     bool taller = false;
@@ -426,12 +447,15 @@ void tst_pagination::textTallerThanThePage() {
                 continue;
             QVERIFY2(QRectF(kMargin, kMargin, kWidth, h).contains(text.bounds),
                      qPrintable(text.text));
+            // Letters that fit keep the size they were given.
+            if (text.text.contains(QStringLiteral("document")))
+                QCOMPARE(text.font.pointSizeF(), 12.0);
             all += words(text.text);
         }
     // A word too wide for the page at any size that fits prints in pieces,
     // the cell beside drawn with the first.
     QVERIFY(html.contains("short") == (all.removeAll(QStringLiteral("short")) == 1));
-    QCOMPARE(all.join(QString()).count(QStringLiteral("Tall")), 1);
+    QCOMPARE(all.join(QString()).count(letters), 1);
     QCOMPARE(all.count(QStringLiteral("document")), lines);
 }
 
