@@ -34,16 +34,20 @@ struct Resize {
 // unit it was given in, the document's own where none was.
 QTextCharFormat smaller(const QTextCharFormat& given, const QFont& standard, qreal factor) {
     QTextCharFormat format;
-    if (given.hasProperty(QTextFormat::FontPixelSize)) {
-        const int pixels = given.intProperty(QTextFormat::FontPixelSize);
+    const bool inPoints =
+        given.hasProperty(QTextFormat::FontPointSize) ||
+        (!given.hasProperty(QTextFormat::FontPixelSize) && standard.pointSizeF() > 0);
+    if (inPoints) {
+        const qreal points = given.hasProperty(QTextFormat::FontPointSize) ? given.fontPointSize()
+                                                                           : standard.pointSizeF();
+        format.setFontPointSize(std::max<qreal>(1, std::floor(points * factor)));
+    } else {
+        const int pixels = given.hasProperty(QTextFormat::FontPixelSize)
+                               ? given.intProperty(QTextFormat::FontPixelSize)
+                               : standard.pixelSize();
         format.setProperty(QTextFormat::FontPixelSize,
                            std::max(1, int(std::floor(pixels * factor))));
-        return format;
     }
-    const qreal points = given.hasProperty(QTextFormat::FontPointSize) ? given.fontPointSize()
-                         : standard.pointSizeF() > 0                   ? standard.pointSizeF()
-                                                                       : standard.pixelSize();
-    format.setFontPointSize(std::max<qreal>(1, std::floor(points * factor)));
     return format;
 }
 
