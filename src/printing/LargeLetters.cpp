@@ -132,11 +132,16 @@ QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) 
             // them their lines whole.
             qreal mostWide = std::numeric_limits<qreal>::max();
             if (rooms) {
+                // Margins and indents that take more than half the room are
+                // what is too wide, not the letters (GivenWidths).
                 const int at = block.position() + from;
                 const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
-                if (widest >
-                    rooms->at(at, TableRoom::Others::Narrowest) - inset + CopyLayout::kSlack)
-                    mostWide = std::max<qreal>(0, rooms->at(at, TableRoom::Others::Whole) - inset);
+                const auto letters = [&](TableRoom::Others others) {
+                    const qreal room = rooms->at(at, others);
+                    return room - std::min(inset, room / 2);
+                };
+                if (widest > letters(TableRoom::Others::Narrowest) + CopyLayout::kSlack)
+                    mostWide = std::max<qreal>(0, letters(TableRoom::Others::Whole));
             }
             for (const Letters& run : std::as_const(runs)) {
                 qreal factor = 1;

@@ -413,6 +413,12 @@ void tst_pagination::textTallerThanThePage_data() {
         << "<p style=\"line-height:1000px\">Line 0 of the document</p><p>" + tall.arg("400pt") +
                "</p>" + paragraphs(1)
         << "Tall" << 2;
+    // A paragraph whose margin passes the page is not one whose letters
+    // are too wide: its margin narrows, its letters keep their size.
+    QTest::newRow("after a paragraph with a margin wider than the page")
+        << paragraphs(1) + "<p style=\"margin-left:400px\">Line 2 of the document</p><p>" +
+               tall.arg("400pt") + "</p>"
+        << "Tall" << 2;
     // Made smaller and broken, the letters come onto the line of a picture
     // as tall as a page.
     const QString file = pictures.filePath(QStringLiteral("narrow.png"));
