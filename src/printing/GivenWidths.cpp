@@ -1,13 +1,17 @@
 #include "printing/GivenWidths.h"
 
 #include "printing/CopyLayout.h"
+#include "printing/LineRoom.h"
+#include "printing/TableRoom.h"
 
 #include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,46 +32,64 @@ qreal narrowed(qreal given, qreal factor) {
 }
 } // namespace
 
-bool GivenWidths::narrow(QTextDocument& document, qreal width) {
-    const qreal laidOut = document.size().width();
-    if (laidOut <= width + CopyLayout::kSlack || width <= 0)
-        return false;
-    const qreal factor = width / laidOut;
-    QList<std::pair<QTextTable*, QTextTableFormat>> tables;
-    QList<QTextTable*> all;
-    tablesIn(document.rootFrame(), all);
-    for (QTextTable* table : std::as_const(all)) {
-        QTextTableFormat format = table->format();
-        QList<QTextLength> constraints = format.columnWidthConstraints();
-        bool changed = false;
-        for (QTextLength& length : constraints)
-            if (length.type() == QTextLength::FixedLength && length.rawValue() > 0) {
-                length = QTextLength(QTextLength::FixedLength, narrowed(length.rawValue(), factor));
-                changed = true;
-            }
-        if (format.width().type() == QTextLength::FixedLength && format.width().rawValue() > 0) {
-            format.setWidth(
-                QTextLength(QTextLength::FixedLength, narrowed(format.width().rawValue(), factor)));
-            changed = true;
-        }
-        if (changed) {
-            format.setColumnWidthConstraints(constraints);
-            tables.append({table, format});
-        }
-    }
+void GivenWidths::fit(QTextDocument& document, qreal width) {
+    if (document.size().width() <= width + CopyLayout::kSlack)
+        return;
+    LineRoom rooms(document, width);
     QList<std::pair<int, QTextBlockFormat>> blocks;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        if (format.leftMargin() <= 0 && format.rightMargin() <= 0 && format.textIndent() <= 0)
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
             continue;
+        const qreal inset = TableRoom::lineStart(*lines) + TableRoom::rightOf(block);
+        const qreal half = rooms.at(block.position(), TableRoom::Others::Whole) / 2;
+        if (inset <= half)
+            continue;
+        const qreal factor = std::max<qreal>(0, half) / inset;
+        QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(narrowed(format.leftMargin(), factor));
         format.setRightMargin(narrowed(format.rightMargin(), factor));
         if (format.textIndent() > 0)
             format.setTextIndent(narrowed(format.textIndent(), factor));
         blocks.append({block.position(), format});
     }
+    QList<std::pair<QTextTable*, QTextTableFormat>> tables;
+    QList<QTextTable*> all;
+    tablesIn(document.rootFrame(), all);
+    for (QTextTable* table : std::as_const(all)) {
+        QTextTableFormat format = table->format();
+        QList<QTextLength> constraints = format.columnWidthConstraints();
+        const qreal room = rooms.around(table, TableRoom::Others::Whole);
+        const TableRoom& measured = rooms.roomOf(table);
+        qreal given = 0;
+        for (const QTextLength& length : std::as_const(constraints))
+            if (length.type() == QTextLength::FixedLength)
+                given += std::max<qreal>(0, length.rawValue());
+        bool changed = false;
+        if (given > 0 && given + measured.overhead() > room + CopyLayout::kSlack) {
+            const QList<TableRoom::Column>& columns = measured.columns();
+            qreal others = measured.overhead();
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (i >= constraints.size() || constraints[i].type() != QTextLength::FixedLength)
+                    others += std::min(columns[i].most(), room / qreal(columns.size()));
+            const qreal factor = std::max<qreal>(0, room - others) / given;
+            for (QTextLength& length : constraints)
+                if (length.type() == QTextLength::FixedLength)
+                    length =
+                        QTextLength(QTextLength::FixedLength, narrowed(length.rawValue(), factor));
+            format.setColumnWidthConstraints(constraints);
+            changed = true;
+        }
+        if (format.width().type() == QTextLength::FixedLength &&
+            format.width().rawValue() > room + CopyLayout::kSlack) {
+            format.setWidth(QTextLength(QTextLength::FixedLength, std::floor(room)));
+            changed = true;
+        }
+        if (changed)
+            tables.append({table, format});
+    }
     if (tables.isEmpty() && blocks.isEmpty())
-        return false;
+        return;
     CopyLayout::edit(document, width, [&](QTextCursor& cursor) {
         for (const auto& [table, format] : std::as_const(tables))
             table->setFormat(format);
@@ -76,7 +98,6 @@ bool GivenWidths::narrow(QTextDocument& document, qreal width) {
             cursor.setBlockFormat(format);
         }
     });
-    return true;
 }
 
 } // namespace brevoria

@@ -14,9 +14,16 @@ LineRoom::LineRoom(const QTextDocument& document, qreal width)
 
 qreal LineRoom::at(int position, TableRoom::Others others) {
     // Frames hold whole blocks: the block's frames are the position's.
-    const QTextCursor cursor(m_document.findBlock(position));
+    return within(QTextCursor(m_document.findBlock(position)).currentFrame(), position, others);
+}
+
+qreal LineRoom::around(QTextTable* table, TableRoom::Others others) {
+    return within(table->parentFrame(), table->firstPosition(), others);
+}
+
+qreal LineRoom::within(QTextFrame* frame, int position, TableRoom::Others others) {
     QList<QTextTable*> tables;
-    for (QTextFrame* frame = cursor.currentFrame(); frame; frame = frame->parentFrame())
+    for (; frame; frame = frame->parentFrame())
         if (auto* table = qobject_cast<QTextTable*>(frame))
             tables.prepend(table);
     qreal room = m_inner;

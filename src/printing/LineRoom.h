@@ -7,6 +7,7 @@
 #include <memory>
 
 class QTextDocument;
+class QTextFrame;
 class QTextTable;
 
 namespace brevoria {
@@ -23,9 +24,14 @@ public:
     // margins and indents, the other columns of each table round it counted
     // as given.
     qreal at(int position, TableRoom::Others others);
+    // The room the table itself stands in: its page's, or its cell's.
+    qreal around(QTextTable* table, TableRoom::Others others);
+    const TableRoom& roomOf(QTextTable* table);
 
 private:
-    const TableRoom& roomOf(QTextTable* table);
+    // The room in the frame of what stands at the position, each table
+    // from the frame out counted.
+    qreal within(QTextFrame* frame, int position, TableRoom::Others others);
 
     const QTextDocument& m_document;
     qreal m_inner;

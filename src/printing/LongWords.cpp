@@ -34,9 +34,6 @@ constexpr QChar kBreak(0x200B);
 // Each round lays the whole document out again; one is the usual need, a
 // second where a table came out a hair too wide.
 constexpr int kRounds = 8;
-// Each narrowing of the widths given in points takes the share of the
-// width the page holds; what the other content keeps makes a few needed.
-constexpr int kNarrowings = 6;
 
 // A stretch of a block's text between two break opportunities, trailing
 // blanks left out, as wide as it was laid out.
@@ -354,7 +351,7 @@ void breakBlock(const QTextBlock& block, qreal right, bool inTable, bool whole,
         return;
     // Margins and indents given in points that take more than half the room
     // are what is too wide, not the words: breaking them would leave a
-    // letter or two a line. They narrow (GivenWidths) once no break helps.
+    // letter or two a line (GivenWidths narrows them first).
     if (TableRoom::lineStart(*lines) > right / 2)
         return;
     for (const Piece& piece : piecesOf(block)) {
@@ -466,21 +463,15 @@ void apply(QTextCursor& cursor, const Edit& edit) {
 
 int LongWords::layOut(QTextDocument& document, qreal width, qreal height) {
     document.setTextWidth(width);
+    GivenWidths::fit(document, width);
     LargePictures::fit(document, width, height);
     LargeLetters::fit(document, width, height);
     QHash<const QTextTable*, qreal> narrower;
     int round = 0;
-    int narrowings = 0;
     for (; document.size().width() > width + CopyLayout::kSlack; ++round) {
         QList<Edit> edits;
         if (round < kRounds)
             edits = editsFor(document, width, narrower);
-        // With every break made, widths given in points give up what still
-        // passes the page, and what they leave may break again.
-        if (edits.isEmpty() && narrowings < kNarrowings && GivenWidths::narrow(document, width)) {
-            ++narrowings;
-            continue;
-        }
         if (edits.isEmpty()) {
             qCWarning(lcLongWords).noquote()
                 << QStringLiteral("The document stays %1 points wider than the page: nothing "

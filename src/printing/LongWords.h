@@ -16,8 +16,9 @@ namespace brevoria {
 // pieces as wide as the column can be, taking its own share of the table
 // first (a table inside a cell shares out that cell); a line kept whole on
 // purpose (an amount of the totals) breaks only where nothing else makes
-// the room, first after the number it begins with. Pictures too large for
-// their place shrink first (LargePictures), then letters too large for their
+// the room, first after the number it begins with. Widths given in points
+// that alone pass their room narrow first (GivenWidths), pictures too large
+// for their place shrink (LargePictures), then letters too large for their
 // place (LargeLetters), and pictures once more where what came onto their
 // line made it taller than the page. A document that fits is laid out
 // exactly as Qt lays it out.

@@ -52,6 +52,9 @@ public:
     TableRoom& operator=(const TableRoom&) = delete;
 
     const QList<Cell>& cells() const { return m_cells; }
+    const QList<Column>& columns() const { return m_columns; }
+    // Padding, borders and spacing of the table as laid out.
+    qreal overhead() const { return m_overhead; }
     const std::vector<Nested>& nested() const { return m_nested; }
 
     // The narrowest the table can be with every stretch whole, with only

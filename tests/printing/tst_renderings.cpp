@@ -1175,13 +1175,17 @@ void tst_renderings::longWordsStayOnThePage_data() {
     // need, breaks between words.
     row("table with a column 500 wide in the header text, Letter", "Letter", "InvoiceTo",
         "<table><tr><td width='500'>a</td><td>" + w120 + "</td></tr></table>", {w120}, {}, false);
-    // Widths given in points that no break brings under the page narrow
-    // until it does: a column's and a paragraph's margin. The header's
-    // right column, left its longest words, breaks between them.
+    // Widths given in points that alone pass the page narrow, a column's
+    // and a paragraph's margin, and leave the header's right column its
+    // lines whole.
     row("table with a column 2000 wide in the header text, Letter", "Letter", "InvoiceTo",
-        "<table><tr><td width='2000'>a</td><td>bee</td></tr></table>", {"bee"}, {}, false);
+        "<table><tr><td width='2000'>a</td><td>bee</td></tr></table>", {"bee"}, header, false);
     row("paragraph with a margin of 600 in the header text, A4", "A4", "InvoiceTo",
-        "<p style='margin-left:600px'>Indented name</p>", {"Indented name"}, {}, false);
+        "<p style='margin-left:600px'>Indented name</p>", {"Indented name"}, header, false);
+    row("both in the header text, Letter", "Letter", "InvoiceTo",
+        "<table><tr><td width='2000'>a</td><td>bee</td></tr></table><p "
+        "style='margin-left:600px'>Indented name</p>",
+        {"bee", "Indented name"}, header, false);
     // Letters too large for their place print smaller: a line taller than
     // the page, and a letter wider than the page beside the right column.
     row("word in 1000-point letters in the header text, Letter", "Letter", "InvoiceTo",
