@@ -41,7 +41,11 @@ void GivenWidths::fit(QTextDocument& document, qreal width) {
         const QTextLayout* lines = block.layout();
         if (!lines || lines->lineCount() == 0)
             continue;
-        const qreal inset = TableRoom::lineStart(*lines) + TableRoom::rightOf(block);
+        // A first line hanging back into the margin still leaves the
+        // margin to the block's other lines, which Qt makes room for.
+        const qreal inset =
+            std::max(TableRoom::lineStart(*lines), block.blockFormat().leftMargin()) +
+            TableRoom::rightOf(block);
         const qreal half = rooms.at(block.position(), TableRoom::Others::Whole) / 2;
         if (inset <= half)
             continue;
@@ -49,8 +53,10 @@ void GivenWidths::fit(QTextDocument& document, qreal width) {
         QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(narrowed(format.leftMargin(), factor));
         format.setRightMargin(narrowed(format.rightMargin(), factor));
-        if (format.textIndent() > 0)
-            format.setTextIndent(narrowed(format.textIndent(), factor));
+        // A first line hanging back into the margin narrows with it, or it
+        // would stand past the page's left edge.
+        const qreal indent = format.textIndent();
+        format.setTextIndent(indent < 0 ? -narrowed(-indent, factor) : narrowed(indent, factor));
         blocks.append({block.position(), format});
     }
     QList<std::pair<QTextTable*, QTextTableFormat>> tables;

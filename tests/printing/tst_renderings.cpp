@@ -1182,6 +1182,9 @@ void tst_renderings::longWordsStayOnThePage_data() {
         "<table><tr><td width='2000'>a</td><td>bee</td></tr></table>", {"bee"}, header, false);
     row("paragraph with a margin of 600 in the header text, A4", "A4", "InvoiceTo",
         "<p style='margin-left:600px'>Indented name</p>", {"Indented name"}, header, false);
+    row("paragraph hanging from a margin of 600 in the header text, A4", "A4", "InvoiceTo",
+        "<p style='margin-left:600px; text-indent:-590px'>Hanging name</p>", {"Hanging name"},
+        header, false);
     row("both in the header text, Letter", "Letter", "InvoiceTo",
         "<table><tr><td width='2000'>a</td><td>bee</td></tr></table><p "
         "style='margin-left:600px'>Indented name</p>",
