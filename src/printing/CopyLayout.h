@@ -9,7 +9,7 @@ class QTextDocument;
 namespace brevoria {
 
 // How the preview's own copy of a document is changed and laid out again at
-// the printable width (LargePictures, LongWords).
+// the printable width (GivenWidths, LargePictures, LargeLetters, LongWords).
 class CopyLayout {
 public:
     CopyLayout() = delete;

@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -38,19 +37,19 @@ void GivenWidths::fit(QTextDocument& document, qreal width) {
     LineRoom rooms(document, width);
     QList<std::pair<int, QTextBlockFormat>> blocks;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!lines || lines->lineCount() == 0)
-            continue;
-        // A first line hanging back into the margin still leaves the
-        // margin to the block's other lines, which Qt makes room for.
+        // The widths the block's format gives, not where its lines stand:
+        // Qt lays the empty block after a table out at the table's right
+        // edge. A first line hanging back into the margin still leaves the
+        // margin to the block's other lines.
+        QTextBlockFormat format = block.blockFormat();
         const qreal inset =
-            std::max(TableRoom::lineStart(*lines), block.blockFormat().leftMargin()) +
-            TableRoom::rightOf(block);
+            format.leftMargin() + std::max<qreal>(0, format.textIndent()) + format.rightMargin();
+        if (inset <= 0)
+            continue;
         const qreal half = rooms.at(block.position(), TableRoom::Others::Whole) / 2;
         if (inset <= half)
             continue;
         const qreal factor = std::max<qreal>(0, half) / inset;
-        QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(narrowed(format.leftMargin(), factor));
         format.setRightMargin(narrowed(format.rightMargin(), factor));
         // A first line hanging back into the margin narrows with it, or it
@@ -65,12 +64,14 @@ void GivenWidths::fit(QTextDocument& document, qreal width) {
     for (QTextTable* table : std::as_const(all)) {
         QTextTableFormat format = table->format();
         QList<QTextLength> constraints = format.columnWidthConstraints();
-        const qreal room = rooms.around(table, TableRoom::Others::Whole);
-        const TableRoom& measured = rooms.roomOf(table);
         qreal given = 0;
         for (const QTextLength& length : std::as_const(constraints))
             if (length.type() == QTextLength::FixedLength)
                 given += std::max<qreal>(0, length.rawValue());
+        if (given <= 0 && format.width().type() != QTextLength::FixedLength)
+            continue;
+        const qreal room = rooms.around(table, TableRoom::Others::Whole);
+        const TableRoom& measured = rooms.roomOf(table);
         bool changed = false;
         if (given > 0 && given + measured.overhead() > room + CopyLayout::kSlack) {
             const QList<TableRoom::Column>& columns = measured.columns();

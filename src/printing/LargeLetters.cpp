@@ -92,17 +92,26 @@ QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) 
         const QTextLayout* lines = block.layout();
         if (!lines)
             continue;
-        const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
-        const QString text = block.text();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             if (line.textLength() == 0)
                 continue;
+            // No line's room is less than this: most lines are far shorter,
+            // and need not be placed on the page.
+            const bool mayBeTooTall =
+                height > 0 && line.height() > height - 1 - firstTop - CopyLayout::kSlack;
+            if (!mayBeTooTall && !rooms)
+                continue;
             const qreal room =
-                height > 0 ? CopyLayout::lineRoom(blockTop + line.y(), firstTop, height) : 0;
-            const bool tooTall = height > 0 && line.height() > room;
+                mayBeTooTall
+                    ? CopyLayout::lineRoom(
+                          document.documentLayout()->blockBoundingRect(block).top() + line.y(),
+                          firstTop, height)
+                    : 0;
+            const bool tooTall = mayBeTooTall && line.height() > room;
             if (!tooTall && !rooms)
                 continue;
+            const QString text = block.text();
             const int from = line.textStart();
             const int to = from + line.textLength();
             QList<Letters> runs;
@@ -132,16 +141,11 @@ QList<Resize> resizes(const QTextDocument& document, qreal width, qreal height) 
             // them their lines whole.
             qreal mostWide = std::numeric_limits<qreal>::max();
             if (rooms) {
-                // Margins and indents that take more than half the room are
-                // what is too wide, not the letters (GivenWidths).
                 const int at = block.position() + from;
                 const qreal inset = TableRoom::rightOf(block) + TableRoom::lineStart(*lines);
-                const auto letters = [&](TableRoom::Others others) {
-                    const qreal room = rooms->at(at, others);
-                    return room - std::min(inset, room / 2);
-                };
-                if (widest > letters(TableRoom::Others::Narrowest) + CopyLayout::kSlack)
-                    mostWide = std::max<qreal>(0, letters(TableRoom::Others::Whole));
+                if (widest >
+                    rooms->at(at, TableRoom::Others::Narrowest) - inset + CopyLayout::kSlack)
+                    mostWide = std::max<qreal>(0, rooms->at(at, TableRoom::Others::Whole) - inset);
             }
             for (const Letters& run : std::as_const(runs)) {
                 qreal factor = 1;

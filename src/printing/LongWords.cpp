@@ -349,11 +349,6 @@ void breakBlock(const QTextBlock& block, qreal right, bool inTable, bool whole,
     }
     if (lines->minimumWidth() + TableRoom::lineStart(*lines) <= right + CopyLayout::kSlack)
         return;
-    // Margins and indents given in points that take more than half the room
-    // are what is too wide, not the words: breaking them would leave a
-    // letter or two a line (GivenWidths narrows them first).
-    if (TableRoom::lineStart(*lines) > right / 2)
-        return;
     for (const Piece& piece : piecesOf(block)) {
         const QTextLine line = lines->lineForTextPosition(piece.from - block.position());
         // A line's x is where its room begins: the block's margin and indents.
