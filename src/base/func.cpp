@@ -126,12 +126,12 @@ double func::StrinToDouble(const QString& text, const NumberSymbols& symbols) {
 namespace {
 // The magnitude of a double rounded half away from zero to two decimals, on
 // its exact decimal expansion: whole digits, '.', two digits.
-std::string exactCentsDigits(double value) {
+std::string exactCentsDigits(double magnitude) {
     // Forty fraction digits are exact enough: no double above 1e-21 comes
     // within 1e-37 of a third-decimal tie without being on it.
     char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::fixed, 40);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 40);
     if (error != std::errc())
         return "0.00";
     std::string digits(buffer, end);
@@ -155,14 +155,45 @@ std::string exactCentsDigits(double value) {
     return digits;
 }
 
-// Far from a tie the scaled value rounds as the exact one does: it is off by
-// at most half its last bit. Gives the cents, or nullopt near a tie.
+// The cents of the decimal the magnitude stands for, its first 15
+// significant digits, rounded half away from zero. A figure typed with up to
+// 15 digits keeps them, and so does a line's arithmetic on such figures while
+// its exact result has no more: 0.475, held as 0.47499999..., is the tie it
+// was typed as. nullopt from 1e12 on, where 15 digits stop short of the
+// third decimal.
+std::optional<double> typedCents(double magnitude) {
+    // d.dddddddddddddde±dd
+    char buffer[32];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    int exponent = 0;
+    std::from_chars(buffer + 18, end, exponent);
+    if (buffer[17] == '-')
+        exponent = -exponent;
+    // The digits before this one are whole cents.
+    const int third = exponent + 3;
+    if (third > 14)
+        return std::nullopt;
+    const auto digit = [&buffer](int i) { return buffer[i == 0 ? 0 : i + 1] - '0'; };
+    long long cents = 0;
+    for (int i = 0; i < third; ++i)
+        cents = cents * 10 + digit(i);
+    if (third >= 0 && digit(third) >= 5)
+        ++cents;
+    return double(cents);
+}
+
+// Far from a tie the scaled value rounds as typedCents and the exact digits
+// do: the 15 digits and the product move it by less than 2^-47 of itself.
+// Gives the cents, or nullopt near a tie. It spares the digits for nearly
+// every amount a list shows (bench_lists).
 std::optional<double> quickCents(double magnitude) {
     const double scaled = magnitude * 100.0;
     if (scaled >= 1e15)
         return std::nullopt;
     const double fraction = scaled - std::floor(scaled);
-    if (std::fabs(fraction - 0.5) <= 1e-6 + scaled * 0x1p-52)
+    if (std::fabs(fraction - 0.5) <= 1e-6 + scaled * 0x1p-47)
         return std::nullopt;
     return std::floor(scaled) + (fraction > 0.5 ? 1.0 : 0.0);
 }
@@ -171,11 +202,15 @@ std::optional<double> quickCents(double magnitude) {
 double func::roundedToCents(double value) {
     if (!std::isfinite(value))
         return value;
+    const double absolute = std::fabs(value);
     double magnitude = 0.0;
-    if (const std::optional<double> cents = quickCents(std::fabs(value))) {
+    std::optional<double> cents = quickCents(absolute);
+    if (!cents)
+        cents = typedCents(absolute);
+    if (cents) {
         magnitude = *cents / 100.0;
     } else {
-        const std::string digits = exactCentsDigits(value);
+        const std::string digits = exactCentsDigits(absolute);
         std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     }
     if (magnitude == 0.0)

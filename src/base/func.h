@@ -15,9 +15,11 @@ namespace brevoria {
 // Number, colour and grid-cell conversions shared by every window.
 //
 // Rounding: every two-decimal text of the program rounds half away from
-// zero, applied to the exact binary value of the double (0.125 -> 0.13,
-// -0.125 -> -0.13, while 2.675, stored as 2.67499999..., -> 2.67). A value
-// that rounds to zero is written without a minus sign.
+// zero, applied to the decimal the double stands for, its first 15
+// significant digits (0.125 -> 0.13, -0.125 -> -0.13, and 2.675, held as
+// 2.67499999..., -> 2.68, as typed); from 1e12 on, where those digits stop
+// short of the third decimal, to its exact value. A value that rounds to
+// zero is written without a minus sign.
 class func {
 public:
     func() = default;

@@ -89,15 +89,11 @@ void tst_func::twoDecimalTexts_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("twoDecimals");
     QTest::addColumn<QString>("pattern");
-    // Half away from zero on the exact binary value of the double.
+    // Half away from zero.
     QTest::newRow("tie up") << enUS << 0.125 << "0.13"
                             << "0.13";
     QTest::newRow("tie negative") << enUS << -0.125 << "-0.13"
                                   << "-0.13";
-    QTest::newRow("binary below tie") << enUS << 2.675 << "2.67"
-                                      << "2.67";
-    QTest::newRow("binary above tie") << enUS << 1.005 << "1.00"
-                                      << "1.00";
     QTest::newRow("exact tie 0.375") << enUS << 0.375 << "0.38"
                                      << "0.38";
     QTest::newRow("grouping") << enUS << 1234.5 << "1,234.50"
@@ -127,6 +123,79 @@ void tst_func::twoDecimalTexts_data() {
         << "562949953421312.13";
     QTest::newRow("1e20") << enUS << 1e20 << "100,000,000,000,000,000,000.00"
                           << "100000000000000000000.00";
+
+    // A typed tie is a tie, on whichever side of it the double lies
+    // (0.475 is held as 0.47499999..., 5.985 as 5.98500000...1).
+    QTest::newRow("0.475") << enUS << 0.475 << "0.48"
+                           << "0.48";
+    QTest::newRow("-0.475") << enUS << -0.475 << "-0.48"
+                            << "-0.48";
+    QTest::newRow("0.285") << enUS << 0.285 << "0.29"
+                           << "0.29";
+    QTest::newRow("5.985") << enUS << 5.985 << "5.99"
+                           << "5.99";
+    QTest::newRow("91.485") << enUS << 91.485 << "91.49"
+                            << "91.49";
+    QTest::newRow("407.385") << enUS << 407.385 << "407.39"
+                             << "407.39";
+    QTest::newRow("2.675") << enUS << 2.675 << "2.68"
+                           << "2.68";
+    QTest::newRow("1.005") << enUS << 1.005 << "1.01"
+                           << "1.01";
+    QTest::newRow("-1.005") << enUS << -1.005 << "-1.01"
+                            << "-1.01";
+    QTest::newRow("9876543.215") << enUS << 9876543.215 << "9,876,543.22"
+                                 << "9876543.22";
+    QTest::newRow("-9876543.215") << enUS << -9876543.215 << "-9,876,543.22"
+                                  << "-9876543.22";
+    QTest::newRow("1234567.125") << enUS << 1234567.125 << "1,234,567.13"
+                                 << "1234567.13";
+    QTest::newRow("123456789012.345") << enUS << 123456789012.345 << "123,456,789,012.35"
+                                      << "123456789012.35";
+    // Ties made by the arithmetic of typed figures.
+    QTest::newRow("19 % of 25 x 0.10") << enUS << 19 * (25 * 0.1) / 100 << "0.48"
+                                       << "0.48";
+    QTest::newRow("19 % of 15 x 0.10") << enUS << 19 * (15 * 0.1) / 100 << "0.29"
+                                       << "0.29";
+    QTest::newRow("0.33 x 1234.50") << enUS << 0.33 * 1234.5 << "407.39"
+                                    << "407.39";
+    QTest::newRow("7 % of 85.50") << enUS << 7 * 85.5 / 100 << "5.99"
+                                  << "5.99";
+    QTest::newRow("85.50 and 7 %") << enUS << 7.0 / 100 * 85.5 + 85.5 << "91.49"
+                                   << "91.49";
+    QTest::newRow("0.50 and 19 %") << enUS << 19.0 / 100 * 0.5 + 0.5 << "0.60"
+                                   << "0.60";
+    // Near ties round to the nearer cent.
+    QTest::newRow("0.4749") << enUS << 0.4749 << "0.47"
+                            << "0.47";
+    QTest::newRow("0.4751") << enUS << 0.4751 << "0.48"
+                            << "0.48";
+    QTest::newRow("-0.4749") << enUS << -0.4749 << "-0.47"
+                             << "-0.47";
+    QTest::newRow("0.47499999") << enUS << 0.47499999 << "0.47"
+                                << "0.47";
+    QTest::newRow("0.00499999999999") << enUS << 0.00499999999999 << "0.00"
+                                      << "0.00";
+    QTest::newRow("0.005") << enUS << 0.005 << "0.01"
+                           << "0.01";
+    QTest::newRow("-0.005") << enUS << -0.005 << "-0.01"
+                            << "-0.01";
+    // Sixteen figures are more than a double keeps: read as 0.005.
+    QTest::newRow("0.004999999999999999") << enUS << 0.004999999999999999 << "0.01"
+                                          << "0.01";
+    // Rounded to zero, without a minus sign.
+    QTest::newRow("-0.0049") << enUS << -0.0049 << "0.00"
+                             << "0.00";
+    QTest::newRow("-0.00499999999999") << enUS << -0.00499999999999 << "0.00"
+                                       << "0.00";
+    QTest::newRow("de 0.475") << deDE << 0.475 << "0,48"
+                              << "0,48";
+    QTest::newRow("de -407.385") << deDE << -407.385 << "-407,39"
+                                 << "-407,39";
+    QTest::newRow("de 9876543.215") << deDE << 9876543.215 << "9.876.543,22"
+                                    << "9876543,22";
+    QTest::newRow("de -0.0049") << deDE << -0.0049 << "0,00"
+                                << "0,00";
 }
 
 void tst_func::twoDecimalTexts() {
@@ -150,6 +219,10 @@ void tst_func::vratiFormatDecimal_data() {
                                 << "0.00" << 1;
     QTest::newRow("en tie") << enUS << "0.125"
                             << "0.13" << 0;
+    QTest::newRow("en typed tie") << enUS << "0.475"
+                                  << "0.48" << 0;
+    QTest::newRow("de typed tie") << deDE << "-2,675"
+                                  << "-2,68" << 0;
     QTest::newRow("de letters") << deDE << "abc"
                                 << "0,00" << 1;
     QTest::newRow("de comma") << deDE << "7,5"
@@ -211,8 +284,8 @@ void tst_func::numberTextsIgnoreCLibraryLocale_data() {
                                       << "0.125";
     QTest::newRow("en two-decimal tie") << "two" << enUS << "0.125"
                                         << "0.13";
-    QTest::newRow("en two-decimal below tie") << "two" << enUS << "2.675"
-                                              << "2.67";
+    QTest::newRow("en two-decimal typed tie") << "two" << enUS << "2.675"
+                                              << "2.68";
     QTest::newRow("de two-decimal huge tie") << "two" << deDE << "38135535507780.125"
                                              << "38.135.535.507.780,13";
     QTest::newRow("de pattern") << "pattern" << deDE << "0.125"

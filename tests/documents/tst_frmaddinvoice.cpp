@@ -258,6 +258,8 @@ private slots:
     void emptyDocumentRefused_data();
     void emptyDocumentRefused();
     void roundedQuantityRecomputes();
+    void halfCentTiesRoundUp_data();
+    void halfCentTiesRoundUp();
     void widenAndNarrow();
     void dateButtons();
     void storedDatesKeptUnlessChanged_data();
@@ -1531,6 +1533,57 @@ void tst_frmaddinvoice::roundedQuantityRecomputes() {
     QTest::keyClick(e.w("tbQuant"), Qt::Key_Tab); // the field rounds to 0.13
     QCOMPARE(e.text("tbQuant"), QStringLiteral("0.13"));
     QCOMPARE(e.text("lblAMount"), QStringLiteral("1.30"));
+}
+
+void tst_frmaddinvoice::halfCentTiesRoundUp_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("product"); // net price and tax percent as stored
+    QTest::addColumn<QString>("quantity");    // typed
+    QTest::addColumn<QStringList>("shown");   // amount, tax, total
+    QTest::addColumn<QString>("stored");      // Amount/Tax/Total after OK
+    // Tax 0.475, 0.285 and 5.985, amount 407.385: each a tie, rounded up.
+    QTest::newRow("25 at 0.10, 19 %") << enUS << QStringList{"0.1", "19"} << "25"
+                                      << QStringList{"2.50", "0.48", "2.98"} << "2.5/0.48/2.98";
+    QTest::newRow("15 at 0.10, 19 %") << enUS << QStringList{"0.1", "19"} << "15"
+                                      << QStringList{"1.50", "0.29", "1.79"} << "1.5/0.29/1.79";
+    QTest::newRow("0.33 at 1,234.50, 19 %")
+        << enUS << QStringList{"1234.5", "19"} << "0.33" << QStringList{"407.39", "77.40", "484.79"}
+        << "407.39/77.4/484.79";
+    QTest::newRow("1 at 85.50, 7 %") << enUS << QStringList{"85.5", "7"} << "1"
+                                     << QStringList{"85.50", "5.99", "91.49"} << "85.5/5.99/91.49";
+    QTest::newRow("de 25 at 0,10, 19 %") << deDE << QStringList{"0.1", "19"} << "25"
+                                         << QStringList{"2,50", "0,48", "2,98"} << "2.5/0.48/2.98";
+    QTest::newRow("de 0,33 at 1.234,50, 19 %")
+        << deDE << QStringList{"1234.5", "19"} << "0,33" << QStringList{"407,39", "77,40", "484,79"}
+        << "407.39/77.4/484.79";
+}
+
+void tst_frmaddinvoice::halfCentTiesRoundUp() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, product);
+    QFETCH(QString, quantity);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    Editor e(locale);
+    e.db.insert("items", {"Code", "Name", "NetPrice", "Tax", "Active"},
+                {"T-1", "Tie", product[0], product[1], "1"});
+    e.open("INSERT");
+    e.lookUp("T-1");
+    e.type("tbQuant", quantity);
+    QCOMPARE((QStringList{e.text("lblAMount"), e.text("lblTaxTotal"), e.text("lblSubTotal")}),
+             shown);
+    {
+        ModalScript noMessage({});
+        e.click("btnAddS");
+    }
+    // No discount: the document's net total is the line's amount.
+    QCOMPARE((QStringList{e.text("lblSUMNet"), e.text("lblSUMTax"), e.text("lblSumTotal")}), shown);
+    e.click("btnOK");
+    QVERIFY(frmAddInvoice::bOK);
+    QCOMPARE(conn::VratiStringPolje("S", "SELECT Amount || '/' || Tax || '/' || Total AS S FROM "
+                                         "InvoicesS"),
+             stored);
+    QCOMPARE(e.linesNotAddingUp(), 0);
 }
 
 void tst_frmaddinvoice::widenAndNarrow() {

@@ -99,12 +99,23 @@ private slots:
                                             << "23.99"
                                             << "20"
                                             << "19.99" << 0;
-        // Where the order of the steps decides the last cent.
+        // The steps give 0.82499999..., the exact net 0.825 is a tie.
         QTest::newRow("en gross 0.99, 20") << "en_US"
                                            << "gross"
                                            << "0.99"
                                            << "20"
-                                           << "0.82" << 0;
+                                           << "0.83" << 0;
+        // Half-cent ties round up: 91.485 and 0.595.
+        QTest::newRow("en net 85.50, 7") << "en_US"
+                                         << "net"
+                                         << "85.50"
+                                         << "7"
+                                         << "91.49" << 0;
+        QTest::newRow("en net 0.50, 19") << "en_US"
+                                         << "net"
+                                         << "0.50"
+                                         << "19"
+                                         << "0.60" << 0;
         QTest::newRow("en grouping") << "en_US"
                                      << "net"
                                      << "1234.5"
@@ -161,6 +172,11 @@ private slots:
                                             << "23,99"
                                             << "20"
                                             << "19,99" << 0;
+        QTest::newRow("de net 85,50, 7") << "de_DE"
+                                         << "net"
+                                         << "85,50"
+                                         << "7"
+                                         << "91,49" << 0;
         QTest::newRow("de grouping") << "de_DE"
                                      << "net"
                                      << "1234,5"
@@ -307,6 +323,15 @@ private slots:
                                      << "1,234.5"
                                      << "" << QStringList{"1234.5", "10.0", "1357.95"}
                                      << QStringList{"1234,5", "10,0", "1357,95"};
+        // The gross price of a half-cent tie is stored as shown, rounded up.
+        QTest::newRow("en half cent, de reads")
+            << en << de << "7"
+            << "85.50"
+            << "" << QStringList{"85.5", "7.0", "91.49"} << QStringList{"85,5", "7,0", "91,49"};
+        QTest::newRow("de half cent, en reads")
+            << de << en << "19"
+            << "0,50"
+            << "" << QStringList{"0.5", "19.0", "0.6"} << QStringList{"0.5", "19.0", "0.6"};
     }
     void numbersReadTheSameUnderAnotherLocale() {
         QFETCH(QLocale, typing);
