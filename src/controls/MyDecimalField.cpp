@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace brevoria {
 
@@ -21,6 +22,11 @@ void MyDecimalField::focusInEvent(QFocusEvent* event) {
 void MyDecimalField::mousePressEvent(QMouseEvent* event) {
     if (!m_select.takesPress(event))
         QLineEdit::mousePressEvent(event);
+}
+
+void MyDecimalField::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback<bool> handling(m_handlingKeyPress, true);
+    RoundedField::keyPressEvent(event);
 }
 
 void MyDecimalField::focusOutEvent(QFocusEvent* event) {

@@ -229,6 +229,12 @@ void frmAddInvoice::buildLineEditor() {
         field->installEventFilter(this);
         // Amounts follow the value the field shows once it has rounded it.
         connect(field, &MyDecimalField::reformatted, this, [this] { Preracun(); });
+        // And a change without a key (a paste, an undo from the menu), which
+        // has no key release to recompute on.
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (!field->handlingKeyPress())
+                Preracun();
+        });
         return field;
     };
 

@@ -39,6 +39,13 @@ frmAddItems::frmAddItems(QWidget* owner, bool modal)
     : MasterDataEditor(owner, modal, {psActionSQL, piID, bOK}) {
     initComponents();
     finishConstruction();
+    // A price changed without a key recomputes as a key release does;
+    // connected after the base class, which marks the field edited first.
+    for (MyDecimalField* field : {tbNetPrice, tbTax, tbGrossPrice})
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (!field->handlingKeyPress())
+                priceEdited(field);
+        });
 }
 
 std::optional<QString> frmAddItems::grossFromNet(const QString& netText, const QString& taxText) {
@@ -249,15 +256,18 @@ const QLoggingCategory& frmAddItems::logCategory() const {
 
 bool frmAddItems::eventFilter(QObject* watched, QEvent* event) {
     // Any key released in a price field recomputes; the key is not examined.
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == tbNetPrice)
-            tbNetPriceKeyReleased();
-        else if (watched == tbTax)
-            tbTaxKeyReleased();
-        else if (watched == tbGrossPrice)
-            tbGrossPriceKeyReleased();
-    }
+    if (event->type() == QEvent::KeyRelease)
+        priceEdited(watched);
     return MasterDataEditor::eventFilter(watched, event);
+}
+
+void frmAddItems::priceEdited(const QObject* field) {
+    if (field == tbNetPrice)
+        tbNetPriceKeyReleased();
+    else if (field == tbTax)
+        tbTaxKeyReleased();
+    else if (field == tbGrossPrice)
+        tbGrossPriceKeyReleased();
 }
 
 void frmAddItems::tbNetPriceKeyReleased() {

@@ -15,8 +15,8 @@ class jtButton;
 class myTextBox;
 
 // Product editor: one row of items. Code and name are required; the gross
-// price follows the net price and the tax while they are typed, the net
-// price follows the gross price.
+// price follows the net price and the tax as the user changes them (typed,
+// pasted, undone), the net price follows the gross price.
 class frmAddItems : public MasterDataEditor, public EditorParameters<frmAddItems> {
     Q_OBJECT
 public:
@@ -49,6 +49,9 @@ private:
     void buildBody();
     void buildRows();
     void placeRows();
+    // The key-release handler of the price field, for a key or an edit
+    // without one.
+    void priceEdited(const QObject* field);
     void tbNetPriceKeyReleased();
     void tbTaxKeyReleased();
     void tbGrossPriceKeyReleased();

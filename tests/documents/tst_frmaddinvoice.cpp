@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +261,8 @@ private slots:
     void roundedQuantityRecomputes();
     void halfCentTiesRoundUp_data();
     void halfCentTiesRoundUp();
+    void figurePastedFromTheMenu_data();
+    void figurePastedFromTheMenu();
     void widenAndNarrow();
     void dateButtons();
     void storedDatesKeptUnlessChanged_data();
@@ -1584,6 +1587,39 @@ void tst_frmaddinvoice::halfCentTiesRoundUp() {
                                          "InvoicesS"),
              stored);
     QCOMPARE(e.linesNotAddingUp(), 0);
+}
+
+// A figure pasted through the field's context menu recomputes the line as
+// a typed one does. The line editor holds a chair, 10.00 at 25 %.
+void tst_frmaddinvoice::figurePastedFromTheMenu_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("shown"); // amount, discount, subtotal, tax, total
+    QTest::newRow("quantity") << enUS << "tbQuant"
+                              << "3" << QStringList{"30.00", "0.00", "30.00", "7.50", "37.50"};
+    QTest::newRow("price") << enUS << "tbNetPrice"
+                           << "4" << QStringList{"4.00", "0.00", "4.00", "1.00", "5.00"};
+    QTest::newRow("discount") << enUS << "tbDiscP"
+                              << "10" << QStringList{"10.00", "1.00", "9.00", "2.25", "11.25"};
+    QTest::newRow("de quantity") << deDE << "tbQuant"
+                                 << "2,5" << QStringList{"25,00", "0,00", "25,00", "6,25", "31,25"};
+}
+
+void tst_frmaddinvoice::figurePastedFromTheMenu() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, shown);
+    Editor e(locale);
+    e.open("INSERT");
+    e.lookUp("P-1");
+    QGuiApplication::clipboard()->setText(pasted);
+    QVERIFY(test::chooseFromContextMenu(e.w(qPrintable(field)), QStringLiteral("Paste")));
+    QCOMPARE(e.text(qPrintable(field)), pasted);
+    QCOMPARE((QStringList{e.text("lblAMount"), e.text("lblDisc"), e.text("lblNetSubTotal"),
+                          e.text("lblTaxTotal"), e.text("lblSubTotal")}),
+             shown);
 }
 
 void tst_frmaddinvoice::widenAndNarrow() {

@@ -3,6 +3,7 @@
 #include "ClassWideValues.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
+#include "Popups.h"
 #include "TestDatabase.h"
 
 #include "base/_var.h"
@@ -12,6 +13,7 @@
 #include "editors/frmAddItems.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -44,6 +46,19 @@ QStringList storedRow(const TestDatabase& db, int id) {
         for (int i = 0; i < 8; ++i)
             row << s.text(i);
     return row;
+}
+
+// Stores product P1 with its net price, tax and gross price as given, and
+// has the next editor open it for update; the product's ID.
+int storeForUpdate(TestDatabase& db, const QStringList& prices) {
+    const int id = db.insert(
+        "items",
+        {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
+        {"P1", "Widget", prices[0], prices[1], prices[2], "EUR", "", "1"});
+    frmAddItems::psActionSQL = QStringLiteral("UPDATE");
+    frmAddItems::piID = id;
+    frmAddItems::bOK = false;
+    return id;
 }
 
 } // namespace
@@ -441,13 +456,7 @@ private slots:
         QFETCH(QStringList, written);
         TestDatabase db{locale};
         _var::psCurrency = QStringLiteral("EUR");
-        const int id = db.insert(
-            "items",
-            {"Code", "Name", "NetPrice", "Tax", "GrossPrice", "Currency", "Description", "Active"},
-            {"P1", "Widget", stored[0], stored[1], stored[2], "EUR", "", "1"});
-        frmAddItems::psActionSQL = QStringLiteral("UPDATE");
-        frmAddItems::piID = id;
-        frmAddItems::bOK = false;
+        const int id = storeForUpdate(db, stored);
         frmAddItems dialog(nullptr, true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -474,6 +483,53 @@ private slots:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         QVERIFY(frmAddItems::bOK);
         QCOMPARE(storedRow(db, id).mid(2, 3), written);
+    }
+
+    // A price changed without a key, through the field's context menu,
+    // recomputes as a typed one does, and OK stores what is shown. Loading
+    // computes nothing: a stored gross price that disagrees shows as stored.
+    void priceChangedFromTheMenu_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("loaded"); // net, gross
+        QTest::addColumn<QString>("pasted");     // into Net price
+        QTest::addColumn<bool>("undo");          // then Undo from the menu
+        QTest::addColumn<QStringList>("shown");  // net, gross
+        QTest::addColumn<QStringList>("written");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("en paste") << en << QStringList{"85.5", "99.0"} << "42" << false
+                                  << QStringList{"42", "49.98"} << QStringList{"42.0", "49.98"};
+        QTest::newRow("en paste, undo")
+            << en << QStringList{"85.5", "99.0"} << "42" << true << QStringList{"85.5", "101.75"}
+            << QStringList{"85.5", "101.75"};
+        QTest::newRow("de paste") << de << QStringList{"85,5", "99,0"} << "42,1" << false
+                                  << QStringList{"42,1", "50,10"} << QStringList{"42.1", "50.1"};
+    }
+    void priceChangedFromTheMenu() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, loaded);
+        QFETCH(QString, pasted);
+        QFETCH(bool, undo);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, written);
+        TestDatabase db{locale};
+        const int id = storeForUpdate(db, {"85.5", "19", "99"});
+        frmAddItems dialog(nullptr, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* net = edit(dialog, "tbNetPrice");
+        QLineEdit* gross = edit(dialog, "tbGrossPrice");
+        QCOMPARE((QStringList{net->text(), gross->text()}), loaded);
+
+        QGuiApplication::clipboard()->setText(pasted);
+        QVERIFY(test::chooseFromContextMenu(net, QStringLiteral("Paste")));
+        QCOMPARE(net->text(), pasted);
+        if (undo)
+            QVERIFY(test::chooseFromContextMenu(net, QStringLiteral("Undo")));
+        QCOMPARE((QStringList{net->text(), gross->text()}), shown);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QVERIFY(frmAddItems::bOK);
+        QCOMPARE((QStringList{storedRow(db, id)[2], storedRow(db, id)[4]}), written);
     }
 
     // The keyboard order skips the description area.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -18,6 +19,25 @@ inline QMenu* openContextMenu(QWidget* widget) {
     if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
         return nullptr;
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Chooses the entry of widget's context menu that reads entry ("Paste",
+// "Undo", without its mnemonic and shortcut) by a click on it, as a user
+// does. False when no menu opens or it has no such entry enabled.
+inline bool chooseFromContextMenu(QWidget* widget, const QString& entry) {
+    QMenu* menu = openContextMenu(widget);
+    if (!menu)
+        return false;
+    QAction* action = nullptr;
+    for (QAction* candidate : menu->actions())
+        if (candidate->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == entry)
+            action = candidate;
+    if (!action || !action->isEnabled()) {
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
 }
 
 // The widget that gets the keys while a popup is open: the popup's own
