@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
 
 namespace brevoria {
 
@@ -17,6 +19,33 @@ void CopyLayout::edit(QTextDocument& document, qreal width,
     changes(cursor);
     cursor.endEditBlock();
     document.setTextWidth(width);
+}
+
+void CopyLayout::eachItem(QTextFrame::iterator it,
+                          const std::function<void(const QTextBlock&)>& block,
+                          const std::function<void(QTextTable*)>& table) {
+    for (; !it.atEnd(); ++it) {
+        QTextFrame* frame = it.currentFrame();
+        if (!frame)
+            block(it.currentBlock());
+        else if (auto* inner = qobject_cast<QTextTable*>(frame))
+            table(inner);
+        else
+            eachItem(frame->begin(), block, table);
+    }
+}
+
+qreal CopyLayout::insetOf(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    qreal levels = format.indent();
+    if (const QTextList* list = block.textList())
+        levels += list->format().indent();
+    // Qt lays an indent out at the layout's dots per inch against a
+    // screen's 96.
+    const QTextDocument* document = block.document();
+    const qreal indent = levels * document->indentWidth() *
+                         document->documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+    return format.leftMargin() + indent + format.rightMargin();
 }
 
 qreal CopyLayout::firstLineTop(const QTextDocument& document) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QTextFrame>
 #include <QtGlobal>
 #include <functional>
 
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
+class QTextTable;
 
 namespace brevoria {
 
-// How the preview's own copy of a document is changed and laid out again at
-// the printable width (GivenWidths, LargePictures, LargeLetters, LongWords).
+// How the preview's own copy of a document is changed, laid out again at the
+// printable width and walked (PageFit and its steps).
 class CopyLayout {
 public:
     CopyLayout() = delete;
@@ -23,6 +26,17 @@ public:
     // once at the width: with no page size the changes lay nothing out.
     static void edit(QTextDocument& document, qreal width,
                      const std::function<void(QTextCursor&)>& changes);
+
+    // What a frame or a table cell holds, in order: its blocks (those of
+    // frames inside it too) and the tables inside it, whose own content is
+    // theirs.
+    static void eachItem(QTextFrame::iterator it,
+                         const std::function<void(const QTextBlock&)>& block,
+                         const std::function<void(QTextTable*)>& table);
+
+    // How much narrower than their room a block's lines are: its margins
+    // and indents as typed, a first line's own indent aside.
+    static qreal insetOf(const QTextBlock& block);
 
     // Where the document's first line that holds anything stands: the first
     // page begins at the document's top, not that line's, so that line has

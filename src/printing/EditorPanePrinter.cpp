@@ -2,7 +2,7 @@
 
 #include "printing/HtmlView.h"
 #include "printing/LineFilter.h"
-#include "printing/LongWords.h"
+#include "printing/PageFit.h"
 #include "printing/PagePanel.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -70,7 +70,7 @@ Paper EditorPanePrinter::getPageFormat(int) const {
 void EditorPanePrinter::doPagesLayout() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     pages.clear();
-    LongWords::layOut(*sourcePane, qMax(0, printableWidth()), printableHeight());
+    PageFit::layOut(*sourcePane, printableWidth(), printableHeight());
     calculatePageInfo();
     const int n = getNumberOfPages();
     setFixedSize(pageWidth + 50, PAGE_SHIFT + n * (pageHeight + PAGE_SHIFT));

@@ -2,25 +2,31 @@
 
 #include <QtGlobal>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace brevoria {
 
-// Letters too large for their place, made smaller in a document laid out
-// for printing: those of a line taller than the page, which would print on
-// no page, and a letter wider than the room its line can have (as a
-// picture's, LargePictures), which no break narrows and which would push
-// its table's other columns off the page. Only such letters change, and
-// only in size: letters beside them that fit keep theirs, and so does a line
-// whose letters fit but not its pictures, which are LargePictures' to fit.
+class CopyEdits;
+class CopyRooms;
+class LetterWidths;
+
+// Letters typed larger than the document's ordinary text, made smaller in
+// the copy where they do not fit: a letter wider than the room of its line
+// (CopyRooms), which no break narrows, and the letters of a line taller than
+// the page, which would print on no page. They shrink no further than they
+// must and never below the ordinary size; letters typed at the ordinary
+// size or smaller keep it, and so do letters beside them that fit.
 class LargeLetters {
 public:
     LargeLetters() = delete;
 
-    // For a document laid out at the width; height is the page's printable
-    // height, 0 or less for none. Lays the document out again where letters
-    // changed.
-    static void fit(QTextDocument& document, qreal width, qreal height);
+    // The widest letter of the block typed larger than the ordinary text; 0
+    // for none.
+    static qreal widest(const QTextBlock& block, LetterWidths& letters);
+    // height: the page's printable height.
+    static void find(const QTextDocument& document, const CopyRooms& rooms, qreal height,
+                     LetterWidths& letters, CopyEdits& edits);
 };
 
 } // namespace brevoria

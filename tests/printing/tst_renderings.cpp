@@ -17,7 +17,6 @@
 #include "printing/HtmlView.h"
 #include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
-#include "printing/LongWords.h"
 #include "printing/PR.h"
 #include "printing/PageMargins.h"
 #include "printing/Paper.h"
@@ -154,14 +153,6 @@ struct LaidOut {
         : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
     const QTextDocument& document() const { return *printer.document(); }
     qreal width() const { return printer.printableWidth(); }
-    // The rounds of breaks the preview's copy takes, each a layout of the
-    // whole document: a copy laid out again as the preview lays it out.
-    int rounds() const {
-        std::unique_ptr<QTextDocument> copy(view.clone());
-        copy->setPageSize(QSizeF(0, 0));
-        HtmlView::prepare(*copy);
-        return LongWords::layOut(*copy, width(), printer.printableHeight());
-    }
     // The texts the pages draw, each text item once, as it reads.
     QStringList drawnTexts() {
         QStringList texts;
@@ -1297,7 +1288,7 @@ void tst_renderings::tableWiderThanAnyBreakIsLogged() {
     QVERIFY(laidOut.document().size().width() > laidOut.width());
     QCOMPARE(log.entries().size(), 1);
     QCOMPARE(log.entries()[0].type, QtWarningMsg);
-    QCOMPARE(log.entries()[0].category, QStringLiteral("LongWords"));
+    QCOMPARE(log.entries()[0].category, QStringLiteral("PageFit"));
     QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Wide table")).isValid());
     QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Payment method: Cash")).isValid());
 }
@@ -1389,9 +1380,6 @@ void tst_renderings::textOutsideTablesStaysOnThePage() {
     QVERIFY2(blocks[0].layout()->lineCount() > 1, "the text needs more than one line");
     for (const QString& word : wordsBrokenInside(blocks[0]))
         QVERIFY2(longWords.contains(word), qPrintable(word + " breaks inside"));
-    // Broken to its line's room at once: each further round lays the whole
-    // document out again.
-    QCOMPARE(laidOut.rounds(), 1);
 }
 
 void tst_renderings::brokenWordsFillTheirColumn_data() {
@@ -1483,7 +1471,6 @@ void tst_renderings::brokenWordsFillTheirColumn() {
             const QTextBlock block = blockWithText(document, QString::fromLatin1(title));
             QVERIFY2(block.isValid() && block.layout()->lineCount() == 1, title);
         }
-    QCOMPARE(laidOut.rounds(), 1);
 }
 
 void tst_renderings::totalsBreakAfterTheNumber_data() {

@@ -1,0 +1,59 @@
+#include "printing/LetterWidths.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace brevoria {
+
+LetterWidths::LetterWidths(const QTextDocument& document)
+    : m_device(document.documentLayout()->paintDevice()) {}
+
+template <typename Each>
+void LetterWidths::letters(const QTextBlock& block, int from, int to, Each each) {
+    const int start = block.position();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int begin = std::max(from, fragment.position() - start);
+        const int end = std::min(to, fragment.position() - start + fragment.length());
+        if (begin >= end || fragment.charFormat().isImageFormat())
+            continue;
+        const QFont font = fragment.charFormat().font();
+        QHash<QString, qreal>& known = m_known[font.key()];
+        const QFontMetricsF metrics(font, m_device);
+        const QString text = block.text().mid(begin, end - begin);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        qsizetype at = 0;
+        for (qsizetype next = graphemes.toNextBoundary(); next > 0;
+             at = next, next = graphemes.toNextBoundary()) {
+            const QString letter = text.mid(at, next - at);
+            if (letter == QChar::ObjectReplacementCharacter)
+                continue;
+            auto found = known.constFind(letter);
+            if (found == known.constEnd())
+                found = known.insert(letter, metrics.horizontalAdvance(letter));
+            each(letter, *found);
+        }
+    }
+}
+
+qreal LetterWidths::sum(const QTextBlock& block, int from, int to) {
+    qreal total = 0;
+    letters(block, from, to, [&](const QString&, qreal width) { total += width; });
+    return total;
+}
+
+qreal LetterWidths::widest(const QTextBlock& block, int from, int to) {
+    qreal most = 0;
+    letters(block, from, to, [&](const QString& letter, qreal width) {
+        if (!letter.at(0).isSpace() && letter != QChar(0x200B))
+            most = std::max(most, width);
+    });
+    return most;
+}
+
+} // namespace brevoria

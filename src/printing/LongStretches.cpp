@@ -1,0 +1,136 @@
+#include "printing/LongStretches.h"
+
+#include "printing/CopyEdits.h"
+#include "printing/CopyLayout.h"
+#include "printing/CopyRooms.h"
+#include "printing/LetterWidths.h"
+#include "printing/WideTable.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+namespace brevoria {
+
+namespace {
+// An amount's digits with their grouping and decimal marks, whichever the
+// locale uses, at the start of a text.
+const QRegularExpression& leadingNumber() {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[-+\x{2212}]?\d+(?:[^\p{L}\d\s]?\d+|[\x{00A0}\x{202F}\x{2009}]\d+)*)"));
+    return number;
+}
+
+bool isBlank(QChar c) {
+    return c == QChar::Nbsp || c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Break opportunities between all the letters of [from, to) of the block,
+// where that stretch is wider than the limit.
+void breakWord(const QTextBlock& block, int from, int to, qreal limit, LetterWidths& letters,
+               CopyEdits& edits) {
+    if (to - from < 2 || letters.sum(block, from, to) <= limit + CopyLayout::kSlack)
+        return;
+    const QString word = block.text().mid(from, to - from);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < word.size();
+         at = graphemes.toNextBoundary())
+        edits.breakBefore(block.position() + from + int(at));
+}
+
+// The words of [from, to) (what stands between blanks) break where wider
+// than the limit, and its no-break spaces become blanks.
+void breakStretch(const QTextBlock& block, int from, int to, qreal limit, LetterWidths& letters,
+                  CopyEdits& edits) {
+    const QString text = block.text();
+    int word = from;
+    for (int at = from; at <= to; ++at) {
+        if (at < to && !isBlank(text.at(at)))
+            continue;
+        breakWord(block, word, at, limit, letters, edits);
+        if (at < to && text.at(at) == QChar::Nbsp)
+            edits.blankAt(block.position() + at);
+        word = at + 1;
+    }
+}
+
+// Lets a block kept on its lines wrap: each of its lines that is wider than
+// the limit ends after the number it begins with, and its words break where
+// one alone is wider.
+void unwrap(const QTextBlock& block, qreal limit, LetterWidths& letters, CopyEdits& edits) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setNonBreakableLines(false);
+    edits.setBlockFormat(block.position(), format);
+    const bool blanksLead = format.alignment() & Qt::AlignRight;
+    const QString text = block.text();
+    for (int start = 0; start < text.size();) {
+        int end = int(text.indexOf(QChar::LineSeparator, start));
+        if (end < 0)
+            end = int(text.size());
+        if (letters.sum(block, start, end) > limit + CopyLayout::kSlack) {
+            int first = start;
+            while (first < end && isBlank(text.at(first)))
+                ++first;
+            const QRegularExpressionMatch number =
+                leadingNumber().match(QStringView(text).mid(first, end - first));
+            int after = first + int(number.capturedLength());
+            int next = after;
+            while (next < end && isBlank(text.at(next)))
+                ++next;
+            if (number.hasMatch() && next > after && next < end)
+                edits.lineBefore(block.position() + (blanksLead ? after : next));
+        }
+        start = end + 1;
+    }
+    breakStretch(block, 0, int(text.size()), limit, letters, edits);
+}
+} // namespace
+
+void LongStretches::find(const CopyRooms& rooms, LetterWidths& letters, CopyEdits& edits) {
+    for (const CopyRooms::Block& each : rooms.blocks()) {
+        const QTextBlock& block = each.block;
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
+            continue;
+        const qreal inset = CopyLayout::insetOf(block);
+        if (block.blockFormat().nonBreakableLines()) {
+            const qreal limit = each.room.width - inset;
+            for (int i = 0; i < lines->lineCount(); ++i)
+                if (lines->lineAt(i).naturalTextWidth() > limit + CopyLayout::kSlack) {
+                    unwrap(block, limit, letters, edits);
+                    break;
+                }
+            continue;
+        }
+        const qreal limit = each.room.words - inset;
+        // Qt's own measure of the widest stretch, pictures included, rules
+        // most blocks out at once.
+        if (lines->minimumWidth() <= limit + CopyLayout::kSlack)
+            continue;
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        int widestFrom = 0;
+        int widestTo = 0;
+        qreal widest = 0;
+        bool broke = false;
+        for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
+             start = next, next = breaks.toNextBoundary()) {
+            qsizetype end = next;
+            while (end > start && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp)
+                --end;
+            const qreal width = letters.sum(block, int(start), int(end));
+            if (width > widest)
+                widest = width, widestFrom = int(start), widestTo = int(end);
+            if (width > limit + CopyLayout::kSlack) {
+                breakStretch(block, int(start), int(end), limit, letters, edits);
+                broke = true;
+            }
+        }
+        // Letters the font sets wider together than alone: with no picture
+        // in the block, its widest stretch is the one too wide.
+        if (!broke && widest > 0 && !text.contains(QChar::ObjectReplacementCharacter))
+            breakStretch(block, widestFrom, widestTo, 0, letters, edits);
+    }
+}
+
+} // namespace brevoria

@@ -1,0 +1,145 @@
+#include "printing/TypedWidths.h"
+
+#include "printing/CopyEdits.h"
+#include "printing/CopyLayout.h"
+#include "printing/CopyRooms.h"
+#include "printing/WideTable.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+
+namespace brevoria {
+
+namespace {
+// A width smaller by the factor, whole units down, never below nothing.
+qreal narrowed(qreal typed, qreal factor) {
+    return std::max<qreal>(0, std::floor(typed * factor));
+}
+
+// Qt lays widths typed in pixels (columns, borders, paddings) out at the
+// layout's dots per inch against a screen's 96.
+qreal typedToLayout(const QTextDocument& document) {
+    return document.documentLayout()->paintDevice()->logicalDpiX() / 96.0;
+}
+
+// Column widths typed in points that alone pass the table's room narrow to
+// what its other columns leave with their widest stretches whole, each up
+// to an even share.
+bool narrowColumns(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
+    QList<QTextLength> typed = format.columnWidthConstraints();
+    qreal given = 0;
+    for (const QTextLength& length : std::as_const(typed))
+        if (length.type() == QTextLength::FixedLength)
+            given += std::max<qreal>(0, length.rawValue()) * toLayout;
+    const qreal room = wide.room();
+    if (given <= 0 || given + wide.overhead() <= room + CopyLayout::kSlack)
+        return false;
+    const QList<WideTable::Column>& columns = wide.columns();
+    qreal others = wide.overhead();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (i >= typed.size() || typed[i].type() != QTextLength::FixedLength)
+            others += std::min(columns[i].most(), room / qreal(columns.size()));
+    const qreal factor = std::max<qreal>(0, room - others) / given;
+    for (QTextLength& length : typed)
+        if (length.type() == QTextLength::FixedLength)
+            length = QTextLength(QTextLength::FixedLength, narrowed(length.rawValue(), factor));
+    format.setColumnWidthConstraints(typed);
+    return true;
+}
+
+// A table typed wider than its room: as wide as the room.
+bool narrowWidth(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
+    const QTextLength width = format.width();
+    if (width.type() == QTextLength::PercentageLength && width.rawValue() > 100) {
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        return true;
+    }
+    if (width.type() == QTextLength::FixedLength &&
+        width.rawValue() * toLayout > wide.room() + CopyLayout::kSlack) {
+        format.setWidth(QTextLength(QTextLength::FixedLength, std::floor(wide.room() / toLayout)));
+        return true;
+    }
+    return false;
+}
+
+// Borders, paddings, spacing and margins that take more than half the
+// table's room: all of them narrower alike, the cells' own as well; a
+// border typed keeps a line's width at least, so that it still shows.
+void narrowInsets(const WideTable& wide, QTextTableFormat& format, CopyEdits& edits) {
+    const qreal by = wide.room() / 2 / wide.overhead();
+    const auto narrowed = [by](qreal typed) {
+        return std::max(std::min<qreal>(typed, 1), std::floor(typed * by));
+    };
+    format.setBorder(narrowed(format.border()));
+    format.setPadding(narrowed(format.padding()));
+    format.setCellPadding(narrowed(format.cellPadding()));
+    format.setCellSpacing(narrowed(format.cellSpacing()));
+    format.setLeftMargin(narrowed(format.leftMargin()));
+    format.setRightMargin(narrowed(format.rightMargin()));
+    QTextTable* table = wide.table();
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            QTextTableCellFormat own = cell.format().toTableCellFormat();
+            bool changed = false;
+            for (const QTextFormat::Property side :
+                 {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+                  QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+                if (own.hasProperty(side)) {
+                    own.setProperty(side, narrowed(own.doubleProperty(side)));
+                    changed = true;
+                }
+            if (changed)
+                edits.setCellFormat(table, row, column, own);
+        }
+}
+
+// Margins and indents round a block's lines that take more than half the
+// room: narrower alike, a first line hanging back into the margin with it.
+// Indents are the document's one width: the narrowest any block needs.
+void narrowBlock(const QTextBlock& block, qreal room, qreal& indentFactor, CopyEdits& edits) {
+    const qreal inset =
+        CopyLayout::insetOf(block) + std::max<qreal>(0, block.blockFormat().textIndent());
+    if (inset <= room / 2 + CopyLayout::kSlack)
+        return;
+    const qreal factor = std::max<qreal>(0, room / 2) / inset;
+    QTextBlockFormat format = block.blockFormat();
+    format.setLeftMargin(narrowed(format.leftMargin(), factor));
+    format.setRightMargin(narrowed(format.rightMargin(), factor));
+    const qreal indent = format.textIndent();
+    format.setTextIndent(indent < 0 ? -narrowed(-indent, factor) : narrowed(indent, factor));
+    if (format != block.blockFormat())
+        edits.setBlockFormat(block.position(), format);
+    if (format.indent() > 0 || block.textList())
+        indentFactor = std::min(indentFactor, factor);
+}
+} // namespace
+
+void TypedWidths::find(const QTextDocument& document, const CopyRooms& rooms, CopyEdits& edits) {
+    const qreal toLayout = typedToLayout(document);
+    for (const auto& wide : rooms.tables()) {
+        QTextTableFormat format = wide->table()->format();
+        bool changed = narrowWidth(*wide, toLayout, format);
+        changed = narrowColumns(*wide, toLayout, format) || changed;
+        if (wide->overhead() > wide->room() / 2 + CopyLayout::kSlack) {
+            narrowInsets(*wide, format, edits);
+            changed = true;
+        }
+        if (changed && format != wide->table()->format())
+            edits.setTableFormat(wide->table(), format);
+    }
+    qreal indentFactor = 1;
+    for (const CopyRooms::Block& each : rooms.blocks())
+        narrowBlock(each.block, each.room.width, indentFactor, edits);
+    if (indentFactor < 1 && document.indentWidth() > 0)
+        edits.setIndentWidth(std::floor(document.indentWidth() * indentFactor));
+}
+
+} // namespace brevoria
