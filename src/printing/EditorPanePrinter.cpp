@@ -2,8 +2,8 @@
 
 #include "printing/HtmlView.h"
 #include "printing/LineFilter.h"
-#include "printing/PageFit.h"
 #include "printing/PagePanel.h"
+#include "printing/fitting/PageFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

@@ -1,8 +1,8 @@
-#include "printing/WideTable.h"
+#include "printing/fitting/WideTable.h"
 
-#include "printing/CopyLayout.h"
-#include "printing/LargeLetters.h"
-#include "printing/LetterWidths.h"
+#include "printing/fitting/CopyLayout.h"
+#include "printing/fitting/LargeLetters.h"
+#include "printing/fitting/LetterWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBoundaryFinder>

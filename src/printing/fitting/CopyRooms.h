@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/WideTable.h"
+#include "printing/fitting/WideTable.h"
 
 #include <QList>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "printing/CopyLayout.h"
+#include "printing/fitting/CopyLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QSizeF>

@@ -1,6 +1,6 @@
-#include "printing/CopyEdits.h"
+#include "printing/fitting/CopyEdits.h"
 
-#include "printing/CopyLayout.h"
+#include "printing/fitting/CopyLayout.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

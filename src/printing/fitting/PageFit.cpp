@@ -1,14 +1,14 @@
-#include "printing/PageFit.h"
+#include "printing/fitting/PageFit.h"
 
-#include "printing/CopyEdits.h"
-#include "printing/CopyLayout.h"
-#include "printing/CopyRooms.h"
-#include "printing/LargeLetters.h"
-#include "printing/LargePictures.h"
-#include "printing/LetterWidths.h"
-#include "printing/LongStretches.h"
-#include "printing/TypedWidths.h"
-#include "printing/WideTable.h"
+#include "printing/fitting/CopyEdits.h"
+#include "printing/fitting/CopyLayout.h"
+#include "printing/fitting/CopyRooms.h"
+#include "printing/fitting/LargeLetters.h"
+#include "printing/fitting/LargePictures.h"
+#include "printing/fitting/LetterWidths.h"
+#include "printing/fitting/LongStretches.h"
+#include "printing/fitting/TypedWidths.h"
+#include "printing/fitting/WideTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLoggingCategory>

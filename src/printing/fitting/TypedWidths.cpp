@@ -1,9 +1,9 @@
-#include "printing/TypedWidths.h"
+#include "printing/fitting/TypedWidths.h"
 
-#include "printing/CopyEdits.h"
-#include "printing/CopyLayout.h"
-#include "printing/CopyRooms.h"
-#include "printing/WideTable.h"
+#include "printing/fitting/CopyEdits.h"
+#include "printing/fitting/CopyLayout.h"
+#include "printing/fitting/CopyRooms.h"
+#include "printing/fitting/WideTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

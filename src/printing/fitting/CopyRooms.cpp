@@ -1,6 +1,6 @@
-#include "printing/CopyRooms.h"
+#include "printing/fitting/CopyRooms.h"
 
-#include "printing/CopyLayout.h"
+#include "printing/fitting/CopyLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "printing/LetterWidths.h"
+#include "printing/fitting/LetterWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

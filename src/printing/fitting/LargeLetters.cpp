@@ -1,10 +1,10 @@
-#include "printing/LargeLetters.h"
+#include "printing/fitting/LargeLetters.h"
 
-#include "printing/CopyEdits.h"
-#include "printing/CopyLayout.h"
-#include "printing/CopyRooms.h"
-#include "printing/LetterWidths.h"
-#include "printing/WideTable.h"
+#include "printing/fitting/CopyEdits.h"
+#include "printing/fitting/CopyLayout.h"
+#include "printing/fitting/CopyRooms.h"
+#include "printing/fitting/LetterWidths.h"
+#include "printing/fitting/WideTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
