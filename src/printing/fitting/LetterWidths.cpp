@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace brevoria {
@@ -53,6 +54,44 @@ qreal LetterWidths::widest(const QTextBlock& block, int from, int to) {
         if (!letter.at(0).isSpace() && letter != QChar(0x200B))
             most = std::max(most, width);
     });
+    return most;
+}
+
+namespace {
+// Whether Qt's layout measures every word of the block whole: it measures a
+// word run by run, and a run ends where the format or the script changes.
+bool measuredWhole(const QTextBlock& block) {
+    QTextBlock::iterator it = block.begin();
+    if (it.atEnd())
+        return true;
+    if (it.fragment().charFormat().isImageFormat() || !(++it).atEnd())
+        return false;
+    QChar::Script script = QChar::Script_Common;
+    for (const QChar c : block.text()) {
+        const QChar::Script own = c.script();
+        if (own == QChar::Script_Common || own == QChar::Script_Inherited || own == script)
+            continue;
+        if (script != QChar::Script_Common)
+            return false;
+        script = own;
+    }
+    return true;
+}
+} // namespace
+
+qreal LetterWidths::widestStretch(const QTextBlock& block) {
+    if (measuredWhole(block) && block.layout())
+        return block.layout()->minimumWidth();
+    const QString text = block.text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qreal most = 0;
+    for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
+         start = next, next = breaks.toNextBoundary()) {
+        qsizetype end = next;
+        while (end > start && text.at(end - 1).isSpace())
+            --end;
+        most = std::max(most, sum(block, int(start), int(end)));
+    }
     return most;
 }
 

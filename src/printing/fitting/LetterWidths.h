@@ -25,6 +25,10 @@ public:
     // neither way.
     qreal sum(const QTextBlock& block, int from, int to);
     qreal widest(const QTextBlock& block, int from, int to);
+    // The block's widest stretch between two break opportunities, pictures
+    // aside: Qt's own measure where Qt measures its words whole (one run of
+    // one format and one script, no picture), else its letters added up.
+    qreal widestStretch(const QTextBlock& block);
 
 private:
     template <typename Each> void letters(const QTextBlock& block, int from, int to, Each each);

@@ -103,9 +103,7 @@ void LongStretches::find(const CopyRooms& rooms, LetterWidths& letters, CopyEdit
             continue;
         }
         const qreal limit = each.room.words - inset;
-        // Qt's own measure of the widest stretch, pictures included, rules
-        // most blocks out at once.
-        if (lines->minimumWidth() <= limit + CopyLayout::kSlack)
+        if (letters.widestStretch(block) <= limit + CopyLayout::kSlack)
             continue;
         const QString text = block.text();
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);

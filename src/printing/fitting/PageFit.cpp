@@ -46,15 +46,28 @@ bool tooTall(const QTextDocument& document, qreal height) {
     return false;
 }
 
-bool fits(const QTextDocument& document, qreal width, qreal height) {
-    return document.size().width() <= width + CopyLayout::kSlack && !tooTall(document, height);
-}
-
 // A table too wide takes the column widths it was allotted.
 void shareWideTables(const CopyRooms& rooms, CopyEdits& edits) {
     for (const auto& wide : rooms.tables())
         if (const QTextTableFormat format = wide->shared(); format != wide->table()->format())
             edits.setTableFormat(wide->table(), format);
+}
+// The changes of a round: the first step's that finds any. Typed widths
+// define the room of all else; pictures and letters that shrink, the room
+// that words and the columns' widths are worked out in.
+CopyEdits changesOf(const QTextDocument& document, const CopyRooms& rooms, qreal height,
+                    LetterWidths& letters) {
+    CopyEdits edits;
+    TypedWidths::find(document, rooms, edits);
+    if (!edits.isEmpty())
+        return edits;
+    LargePictures::find(document, rooms, height, edits);
+    LargeLetters::find(document, rooms, height, letters, edits);
+    if (!edits.isEmpty())
+        return edits;
+    shareWideTables(rooms, edits);
+    LongStretches::find(rooms, letters, edits);
+    return edits;
 }
 } // namespace
 
@@ -64,28 +77,27 @@ void PageFit::layOut(QTextDocument& document, qreal width, qreal height) {
         return;
     LargePictures::makeUsable(document, width);
     LetterWidths letters(document);
-    int round = 0;
-    for (; round < kRounds && !fits(document, width, height); ++round) {
+    for (int round = 0;; ++round) {
         const CopyRooms rooms(document, width, letters);
+        const bool wide =
+            document.size().width() > width + CopyLayout::kSlack || !rooms.tables().empty();
+        if (!wide && !tooTall(document, height))
+            return;
         CopyEdits edits;
-        TypedWidths::find(document, rooms, edits);
+        if (round < kRounds)
+            edits = changesOf(document, rooms, height, letters);
         if (edits.isEmpty()) {
-            LargePictures::find(document, rooms, height, edits);
-            LargeLetters::find(document, rooms, height, letters, edits);
+            if (wide)
+                qCWarning(lcPageFit).noquote()
+                    << QStringLiteral("Not everything fits the page after %1 rounds: the "
+                                      "document is %2 points wide, the page %3")
+                           .arg(round)
+                           .arg(document.size().width(), 0, 'f', 1)
+                           .arg(width, 0, 'f', 1);
+            return;
         }
-        if (edits.isEmpty()) {
-            shareWideTables(rooms, edits);
-            LongStretches::find(rooms, letters, edits);
-        }
-        if (edits.isEmpty())
-            break;
         edits.apply(document, width);
     }
-    if (document.size().width() > width + CopyLayout::kSlack)
-        qCWarning(lcPageFit).noquote()
-            << QStringLiteral("The document stays %1 points wider than the page after %2 rounds")
-                   .arg(document.size().width() - width, 0, 'f', 1)
-                   .arg(round);
 }
 
 } // namespace brevoria

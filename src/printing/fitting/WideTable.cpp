@@ -5,7 +5,6 @@
 #include "printing/fitting/LetterWidths.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
@@ -44,22 +43,6 @@ qreal unbroken(const QTextBlock& block, const QTextLayout& lines) {
     return widest;
 }
 
-// The widest stretch between two break opportunities, pictures aside, as
-// its letters print.
-qreal widestStretch(const QTextBlock& block, LetterWidths& letters) {
-    const QString text = block.text();
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qreal widest = 0;
-    for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
-         start = next, next = breaks.toNextBoundary()) {
-        qsizetype end = next;
-        while (end > start && text.at(end - 1).isSpace())
-            --end;
-        widest = std::max(widest, letters.sum(block, int(start), int(end)));
-    }
-    return widest;
-}
-
 // The widest picture of a block, as laid out.
 qreal widestPicture(const QTextBlock& block) {
     auto* document = const_cast<QTextDocument*>(block.document());
@@ -91,10 +74,7 @@ WideTable::Column needOf(const QTextBlock& block, LetterWidths& letters) {
         for (int i = 0; i < lines->lineCount(); ++i)
             need.whole = std::max(need.whole, lines->lineAt(i).naturalTextWidth() + inset);
     } else {
-        // Qt's own measure of the widest stretch counts pictures as well.
-        need.words =
-            (picture > 0 || large > 0 ? widestStretch(block, letters) : lines->minimumWidth()) +
-            inset;
+        need.words = letters.widestStretch(block) + inset;
     }
     need.natural = unbroken(block, *lines) + inset;
     return need;
