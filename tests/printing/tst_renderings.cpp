@@ -2,10 +2,10 @@
 #include "FlatPicture.h"
 #include "LocaleScope.h"
 #include "LogCapture.h"
+#include "PrintedCopy.h"
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/DatabaseError.h"
-#include "base/PaintRecorder.h"
 #include "base/_var.h"
 #include "base/func.h"
 #include "controls/ColorTable.h"
@@ -32,6 +32,9 @@
 #include <QtTest>
 
 using namespace brevoria;
+using test::Invoice;
+using test::LaidOut;
+using test::printedText;
 
 namespace {
 
@@ -40,51 +43,6 @@ const QString kRight = QStringLiteral("<div align=\"right\">\n%1</div>");
 QString right(const QString& text) {
     return kRight.arg(text);
 }
-
-// A document with everything the invoice prints: a header text stored with
-// the editor's wrapper, a customer with markup in its name and no street,
-// lines at 25, 10 and 25 percent and one inactive line.
-struct Invoice {
-    test::TestDatabase db;
-    int id = 0;
-    Invoice() {
-        db.exec("UPDATE Settings SET Value = 'C:\\img\\o''brien.png' WHERE Parameter = 'Logo'");
-        db.exec("UPDATE Settings SET Value = '<html>  <head>      </head>  <body>    \n<b>ACME</b>"
-                "\n  </body></html>' WHERE Parameter = 'InvoiceTo'");
-        _var::psInvText = QStringLiteral("Invoice No. :");
-        _var::psInvSufix = QStringLiteral("/26");
-        _var::psOffText = QStringLiteral("Offer No. :");
-        _var::psOffSufix = QString();
-        _var::psCurrency = QStringLiteral("$");
-        const int customer =
-            db.insert("Customers", {"Code", "Name", "PostCode", "City", "IDN", "Active"},
-                      {"C1", "Screws <5mm & \"Co\"", "10000", "Zagreb", "12345", "1"});
-        const int method = db.insert("PaymentMethods", {"Name", "Active"}, {"Cash", "1"});
-        const int signer = db.insert("Signatures", {"FName", "LName", "Signature", "Active"},
-                                     {"John", "Doe", "____\nJohn  Doe", "1"});
-        id = test::insertDocument(
-            db, {.no = "7", .customer = customer, .paymentMethod = method, .signature = signer});
-        line(1, "Screws <5mm", "2", "10", "0", "20", "5", "25", "1");
-        line(2, "Nuts", "1", "1234", "10", "1110.6", "111.06", "10", "1");
-        line(3, "Bolts", "4", "2.5", "0", "10", "2.5", "25", "1");
-        line(4, "Gone", "1", "1", "0", "1", "1", "25", "0");
-        db.exec("UPDATE InvoicesS SET Product = NULL WHERE Product = 'Bolts'");
-    }
-    void line(int no, const char* product, const char* quantity, const char* price,
-              const char* discount, const char* subTotal, const char* tax, const char* rate,
-              const char* active) {
-        test::insertLine(db, id,
-                         {.no = QString::number(no),
-                          .product = product,
-                          .quantity = quantity,
-                          .price = price,
-                          .discP = discount,
-                          .subTotal = subTotal,
-                          .tax = tax,
-                          .active = active,
-                          .taxP = rate});
-    }
-};
 
 // One row of the totals box: a label beside its amount, each right-aligned
 // in a shaded cell that keeps its line whole.
@@ -134,90 +92,6 @@ QImage firstPageAtTwice(const HtmlView& view) {
 QImage firstPageAtTwice(int documentId) {
     return firstPageAtTwice(HtmlView(Invoice3::html(documentId, 1)));
 }
-
-// A text of the copy as it prints: the marks that let it break left out,
-// a no-break space read as a blank.
-QString printedText(QString text) {
-    text.remove(QChar(0x200B));
-    text.remove(QChar::LineSeparator);
-    return text.replace(QChar::Nbsp, QLatin1Char(' '));
-}
-
-// A document as the preview lays it out: its copy at the printable width of
-// the current format's paper (30-point margins).
-struct LaidOut {
-    HtmlView view;
-    PageMargins margins{30, 30, 30, 30};
-    EditorPanePrinter printer;
-    explicit LaidOut(const QString& html)
-        : view(html), printer(view, Paper::forFormat(_var::psPaperFormat), margins) {}
-    const QTextDocument& document() const { return *printer.document(); }
-    qreal width() const { return printer.printableWidth(); }
-    // The texts the pages draw, each text item once, as it reads.
-    QStringList drawnTexts() {
-        QStringList texts;
-        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            PaintRecorder recorder;
-            QPainter painter(&recorder);
-            printer.print(painter, i);
-            painter.end();
-            for (const PaintRecorder::Operation& drawn : recorder.operations())
-                if (!drawn.text.isEmpty())
-                    texts << printedText(drawn.text);
-        }
-        return texts;
-    }
-    // Where each page prints a pure colour (red, green or blue), one pixel
-    // a point: an invalid rectangle on a page without it.
-    QList<QRect> inkOf(Qt::GlobalColor colour) {
-        const QColor wanted(colour);
-        const auto near = [](int a, int b) { return b > 127 ? a > 200 : a < 60; };
-        QList<QRect> pages;
-        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            QImage sheet(printer.getPageWidth(), printer.getPageHeight(), QImage::Format_RGB32);
-            sheet.fill(Qt::white);
-            QPainter painter(&sheet);
-            printer.print(painter, i);
-            painter.end();
-            QRect ink;
-            for (int y = 0; y < sheet.height(); ++y)
-                for (int x = 0; x < sheet.width(); ++x)
-                    if (const QColor c = sheet.pixelColor(x, y); near(c.red(), wanted.red()) &&
-                                                                 near(c.green(), wanted.green()) &&
-                                                                 near(c.blue(), wanted.blue()))
-                        ink |= QRect(x, y, 1, 1);
-            pages << ink;
-        }
-        return pages;
-    }
-    // What the pages draw past the printable width, whatever the pages'
-    // clips would hide: text by its glyphs, any other drawing by its area,
-    // the sheet's paper aside. One line for each.
-    QStringList drawnPastTheEdges() {
-        QStringList past;
-        const qreal left = printer.getMargins().left;
-        const qreal right = left + printer.printableWidth();
-        const QRectF sheet(0, 0, printer.getPageWidth(), printer.getPageHeight());
-        for (int i = 0; i < printer.getNumberOfPages(); ++i) {
-            PaintRecorder recorder;
-            QPainter painter(&recorder);
-            printer.print(painter, i);
-            painter.end();
-            for (const PaintRecorder::Operation& drawn : recorder.operations()) {
-                const QRectF area = drawn.text.isEmpty() ? drawn.bounds : recorder.ink(drawn);
-                if (area.isEmpty() || area == sheet)
-                    continue;
-                if (area.left() < left - 0.5 || area.right() > right + 0.5)
-                    past << QStringLiteral("page %1, '%2' from %3 to %4")
-                                .arg(i + 1)
-                                .arg(drawn.text.left(30))
-                                .arg(area.left())
-                                .arg(area.right());
-            }
-        }
-        return past;
-    }
-};
 
 // One line of a block as it prints, without the blanks at its ends.
 QString printedLine(const QTextBlock& block, int index) {
@@ -1404,7 +1278,7 @@ void tst_renderings::brokenWordsFillTheirColumn_data() {
 // so each name takes two lines, each but the last as full as a letter more
 // would not fit; the other columns keep their titles on one line. So does
 // a long name in the header's column, its letters set closer than they
-// measure alone. All in one round of breaks.
+// measure alone.
 void tst_renderings::brokenWordsFillTheirColumn() {
     QFETCH(QString, format);
     QFETCH(QString, where);
