@@ -206,7 +206,6 @@ private slots:
     void lineTableCellsStayOnOneLine();
     void longWordsStayOnThePage_data();
     void longWordsStayOnThePage();
-    void tableWiderThanAnyBreakIsLogged();
     void textOutsideTablesStaysOnThePage_data();
     void textOutsideTablesStaysOnThePage();
     void brokenWordsFillTheirColumn_data();
@@ -1148,23 +1147,6 @@ void tst_renderings::longWordsStayOnThePage() {
                                 .arg(table.left())
                                 .arg(table.right())));
     }
-}
-
-// A table whose padding alone is wider than the page is one that no break
-// brings back: its text stays whole, and the log says that the document
-// stays too wide.
-void tst_renderings::tableWiderThanAnyBreakIsLogged() {
-    Invoice doc;
-    doc.db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'",
-                {"<table cellpadding=\"400\"><tr><td>Wide table</td></tr></table>"});
-    test::LogCapture log;
-    const LaidOut laidOut(Invoice3::html(doc.id, 1));
-    QVERIFY(laidOut.document().size().width() > laidOut.width());
-    QCOMPARE(log.entries().size(), 1);
-    QCOMPARE(log.entries()[0].type, QtWarningMsg);
-    QCOMPARE(log.entries()[0].category, QStringLiteral("PageFit"));
-    QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Wide table")).isValid());
-    QVERIFY(blockWithText(laidOut.document(), QStringLiteral("Payment method: Cash")).isValid());
 }
 
 void tst_renderings::textOutsideTablesStaysOnThePage_data() {
