@@ -146,12 +146,13 @@ void tst_fitting::headerTextPrintsAtItsSize_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("words"); // each prints whole, in one text item
     QTest::addColumn<QString>("glued");     // a word wider than its column: its letters print
+    QTest::addColumn<bool>("rightLines");   // the right column's lines print whole, else its words
     const QStringList company{"Company", "name"};
     const auto row = [](const char* tag, const char* format, const char* locale,
                         const QString& header, const QStringList& words,
-                        const QString& glued = QString()) {
+                        const QString& glued = QString(), bool rightLines = true) {
         QTest::newRow(tag) << QString::fromLatin1(format) << QString::fromLatin1(locale) << header
-                           << words << glued;
+                           << words << glued << rightLines;
     };
     // A border, padding or spacing typed wider than the page leaves the
     // words no room: it narrows in the copy, the words keep their size.
@@ -177,7 +178,10 @@ void tst_fitting::headerTextPrintsAtItsSize_data() {
                QStringLiteral("</li></ul>").repeated(depth);
     };
     const QStringList deepest{"Deepest", "item"};
-    row("13 nested lists, Letter", "Letter", "en_US", lists(13), deepest);
+    // Thirteen fit the header's column, leaving the right column less room
+    // than its lines need, as a column typed wide does: those break between
+    // words.
+    row("13 nested lists, Letter", "Letter", "en_US", lists(13), deepest, QString(), false);
     row("14 nested lists, A4, de", "A4", "de_DE", lists(14), deepest);
     row("15 nested lists, Letter", "Letter", "en_US", lists(15), deepest);
     row("15 nested lists, A4, de", "A4", "de_DE", lists(15), deepest);
@@ -209,6 +213,7 @@ void tst_fitting::headerTextPrintsAtItsSize() {
     QFETCH(QString, header);
     QFETCH(QStringList, words);
     QFETCH(QString, glued);
+    QFETCH(bool, rightLines);
     Invoice doc;
     const test::LocaleScope scope{QLocale(locale)};
     _var::psPaperFormat = format;
@@ -236,9 +241,11 @@ void tst_fitting::headerTextPrintsAtItsSize() {
     }
     for (const DrawnText& text : std::as_const(texts))
         QVERIFY2(qAbs(text.points - kOrdinary) < 0.01, qPrintable(describe(text)));
-    // The right column.
+    // The right column: each line whole on one line, at its size.
     QList<DrawnText> right;
     for (const auto& [line, points] : kRightColumn) {
+        if (!rightLines)
+            break;
         QList<DrawnText> found;
         for (const DrawnText& text : drawn)
             if (text.text.trimmed() == line)
@@ -246,6 +253,29 @@ void tst_fitting::headerTextPrintsAtItsSize() {
         QVERIFY2(found.size() == 1, qPrintable(line + " does not print whole on one line"));
         QVERIFY2(qAbs(found[0].points - points) < 0.01, qPrintable(describe(found[0])));
         right << found[0];
+    }
+    // Or its lines broken between words: read in order, they hold the lines.
+    if (!rightLines) {
+        // The header stands above the customer's "To:".
+        qreal header = std::numeric_limits<qreal>::max();
+        for (const DrawnText& text : drawn)
+            if (text.text.trimmed() == QLatin1String("To:"))
+                header = std::min(header, text.bounds.top());
+        QString read;
+        for (const DrawnText& text : drawn)
+            if (!blank(text) && text.bounds.bottom() < header &&
+                std::any_of(kRightColumn.cbegin(), kRightColumn.cend(), [&](const auto& line) {
+                    return line.first.contains(text.text.trimmed());
+                })) {
+                read += text.text;
+                right << text;
+            }
+        read.remove(QLatin1Char(' '));
+        for (const auto& [line, points] : kRightColumn)
+            QVERIFY2(read.contains(QString(line).remove(QLatin1Char(' '))), qPrintable(line));
+        std::sort(right.begin(), right.end(), [](const DrawnText& a, const DrawnText& b) {
+            return a.bounds.left() < b.bounds.left();
+        });
     }
     // The header text in its column: left of the right column, and over
     // none of it.
@@ -317,7 +347,7 @@ void tst_fitting::longWordFillsItsColumn() {
     QCOMPARE(letters, word.size());
     // The column's line, as the copy lays it out.
     QTextBlock block = laidOut.document().begin();
-    while (block.isValid() && !block.text().contains(QStringLiteral("WWWW")))
+    while (block.isValid() && !test::printedText(block.text()).contains(QStringLiteral("WWWW")))
         block = block.next();
     QVERIFY(block.isValid());
     const qreal line = block.layout()->lineAt(0).width();

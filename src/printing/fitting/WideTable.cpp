@@ -182,8 +182,9 @@ void WideTable::fit(qreal room) {
     // With the widest stretches at a cap: the columns whose stretches fit
     // keep their share, or their lines whole as far as their share goes (a
     // picture or large letter beside them has shrunk to what that leaves);
-    // with the whole room, only their widest stretches whole; and last what
-    // breaks or shrinks gives way too.
+    // with the whole room, only their widest stretches whole; and last the
+    // lines kept whole wider than the cap give way too, the other columns
+    // keeping their lines whole as far as their share goes.
     const Way kept = [](const Column& c, qreal cap) {
         return c.words <= cap + CopyLayout::kSlack ? std::max(c.most(), c.share)
                                                    : std::max({c.shrinks, c.whole, c.fixed, cap});
@@ -197,7 +198,9 @@ void WideTable::fit(qreal room) {
         return std::max({c.shrinks, c.whole, c.fixed, std::min(c.words, cap)});
     };
     const Way broken = [](const Column& c, qreal cap) {
-        return std::max(c.fixed, std::min(c.most(), cap));
+        return c.most() <= cap + CopyLayout::kSlack
+                   ? std::max(c.whole, std::min(std::max({c.natural, c.shrinks, c.fixed}), c.share))
+                   : std::max(c.fixed, cap);
     };
     share(table);
     if (allot(table, {kept, keptWhole}))
@@ -254,7 +257,7 @@ qreal WideTable::capFor(Way way, qreal content) const {
     qreal low = 0;
     qreal high = 0;
     for (const Column& c : m_columns)
-        high = std::max(high, c.words);
+        high = std::max(high, c.most());
     if (sum(high) <= limit)
         return high;
     for (int i = 0; i < 40 && high - low > 0.01; ++i) {
