@@ -35,6 +35,15 @@ void CopyLayout::eachItem(QTextFrame::iterator it,
     }
 }
 
+void CopyLayout::eachCell(const QTextTable& table,
+                          const std::function<void(const QTextTableCell&)>& each) {
+    for (int row = 0; row < table.rows(); ++row)
+        for (int column = 0; column < table.columns(); ++column)
+            if (const QTextTableCell cell = table.cellAt(row, column);
+                cell.row() == row && cell.column() == column)
+                each(cell);
+}
+
 qreal CopyLayout::insetOf(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     qreal levels = format.indent();

@@ -8,6 +8,7 @@ class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 class QTextTable;
+class QTextTableCell;
 
 namespace brevoria {
 
@@ -33,6 +34,11 @@ public:
     static void eachItem(QTextFrame::iterator it,
                          const std::function<void(const QTextBlock&)>& block,
                          const std::function<void(QTextTable*)>& table);
+
+    // Each cell of the table once, row by row (a cell spanning rows or
+    // columns where it begins).
+    static void eachCell(const QTextTable& table,
+                         const std::function<void(const QTextTableCell&)>& cell);
 
     // How much narrower than their room a block's lines are: its margins
     // and indents as typed, a first line's own indent aside.

@@ -13,59 +13,36 @@
 namespace brevoria {
 
 namespace {
-// The lines a cell holds itself, and their widest.
-template <typename Each> void eachLine(const QTextTableCell& cell, Each each) {
-    CopyLayout::eachItem(
-        cell.begin(),
-        [&](const QTextBlock& block) {
-            const QTextLayout* lines = block.layout();
-            for (int i = 0; lines && i < lines->lineCount(); ++i)
-                if (lines->lineAt(i).textLength() > 0)
-                    each(block, lines->lineAt(i));
-        },
-        [](QTextTable*) {});
-}
-
 // Whether a table holds a line wider than its cell, which Qt lets run past
-// it: Qt gives a column at least its widest word as it measures it, part by
-// part where the word's letters are of more than one script or format. A
-// cell's room is read where a line of its column stands within it.
-bool holdsWideLine(QTextTable* table) {
-    QList<qreal> rooms(table->columns(), std::numeric_limits<qreal>::max());
-    const auto eachCell = [&](const auto& each) {
-        for (int row = 0; row < table->rows(); ++row)
-            for (int column = 0; column < table->columns(); ++column) {
-                const QTextTableCell cell = table->cellAt(row, column);
-                if (cell.row() == row && cell.column() == column && cell.columnSpan() == 1)
-                    each(cell, rooms[column]);
-            }
-    };
-    eachCell([](const QTextTableCell& cell, qreal& room) {
-        eachLine(cell, [&](const QTextBlock& block, const QTextLine& line) {
-            room = std::min(room, line.x() + line.width() + block.blockFormat().rightMargin());
-        });
+// it: Qt gives a column at least its widest word as it measures it, run by
+// run where the word's letters are of more than one script or format. A
+// column's room is read where the narrowest of its lines stands.
+bool holdsWideLine(const QTextTable& table) {
+    QList<qreal> rooms(table.columns(), std::numeric_limits<qreal>::max());
+    // Each line's column (-1 for a cell spanning columns) and right end.
+    QList<std::pair<int, qreal>> ends;
+    bool inner = false;
+    CopyLayout::eachCell(table, [&](const QTextTableCell& cell) {
+        const int column = cell.columnSpan() == 1 ? cell.column() : -1;
+        CopyLayout::eachItem(
+            cell.begin(),
+            [&](const QTextBlock& block) {
+                const qreal right = block.blockFormat().rightMargin();
+                const QTextLayout* lines = block.layout();
+                for (int i = 0; lines && i < lines->lineCount(); ++i) {
+                    const QTextLine line = lines->lineAt(i);
+                    if (line.textLength() == 0)
+                        continue;
+                    if (column >= 0)
+                        rooms[column] = std::min(rooms[column], line.x() + line.width() + right);
+                    ends.append({column, line.x() + line.naturalTextWidth() + right});
+                }
+            },
+            [&](QTextTable* nested) { inner = inner || holdsWideLine(*nested); });
     });
-    bool wide = false;
-    for (int row = 0; row < table->rows() && !wide; ++row)
-        for (int column = 0; column < table->columns() && !wide; ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column)
-                continue;
-            const qreal room =
-                cell.columnSpan() == 1 ? rooms[column] : std::numeric_limits<qreal>::max();
-            CopyLayout::eachItem(
-                cell.begin(),
-                [&](const QTextBlock& block) {
-                    const QTextLayout* lines = block.layout();
-                    for (int i = 0; lines && i < lines->lineCount(); ++i)
-                        wide = wide || (lines->lineAt(i).textLength() > 0 &&
-                                        lines->lineAt(i).x() + lines->lineAt(i).naturalTextWidth() +
-                                                block.blockFormat().rightMargin() >
-                                            room + CopyLayout::kSlack);
-                },
-                [&](QTextTable* inner) { wide = wide || holdsWideLine(inner); });
-        }
-    return wide;
+    return inner || std::any_of(ends.cbegin(), ends.cend(), [&](const std::pair<int, qreal>& end) {
+               return end.first >= 0 && end.second > rooms[end.first] + CopyLayout::kSlack;
+           });
 }
 } // namespace
 
@@ -92,7 +69,7 @@ void CopyRooms::walk(QTextFrame::iterator it, const WideTable::Room& room) {
             if (table->rows() == 0 || table->columns() == 0 ||
                 (m_document.documentLayout()->frameBoundingRect(table).width() <=
                      room.width + CopyLayout::kSlack &&
-                 !holdsWideLine(table)))
+                 !holdsWideLine(*table)))
                 return;
             // A point in hand: Qt lays a table of collapsed borders out a
             // point wider than its columns add up to when they take all its
@@ -100,12 +77,9 @@ void CopyRooms::walk(QTextFrame::iterator it, const WideTable::Room& room) {
             auto wide = std::make_unique<WideTable>(m_document, table, room.width - 1, m_letters);
             const WideTable& measured = *wide;
             m_tables.push_back(std::move(wide));
-            for (int row = 0; row < table->rows(); ++row)
-                for (int column = 0; column < table->columns(); ++column) {
-                    const QTextTableCell cell = table->cellAt(row, column);
-                    if (cell.row() == row && cell.column() == column)
-                        walk(cell.begin(), measured.roomOf(column, cell.columnSpan()));
-                }
+            CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
+                walk(cell.begin(), measured.roomOf(cell.column(), cell.columnSpan()));
+            });
         });
 }
 

@@ -79,19 +79,24 @@ bool measuredWhole(const QTextBlock& block) {
 }
 } // namespace
 
-qreal LetterWidths::widestStretch(const QTextBlock& block) {
-    if (measuredWhole(block) && block.layout())
-        return block.layout()->minimumWidth();
+void LetterWidths::eachStretch(const QTextBlock& block,
+                               const std::function<void(int, int, qreal)>& each) {
     const QString text = block.text();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qreal most = 0;
     for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
          start = next, next = breaks.toNextBoundary()) {
         qsizetype end = next;
-        while (end > start && text.at(end - 1).isSpace())
+        while (end > start && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp)
             --end;
-        most = std::max(most, sum(block, int(start), int(end)));
+        each(int(start), int(end), sum(block, int(start), int(end)));
     }
+}
+
+qreal LetterWidths::widestStretch(const QTextBlock& block) {
+    if (measuredWhole(block) && block.layout())
+        return block.layout()->minimumWidth();
+    qreal most = 0;
+    eachStretch(block, [&](int, int, qreal width) { most = std::max(most, width); });
     return most;
 }
 

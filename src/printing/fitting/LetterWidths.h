@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QPaintDevice;
 class QTextBlock;
@@ -25,9 +26,13 @@ public:
     // neither way.
     qreal sum(const QTextBlock& block, int from, int to);
     qreal widest(const QTextBlock& block, int from, int to);
-    // The block's widest stretch between two break opportunities, pictures
-    // aside: Qt's own measure where Qt measures its words whole (one run of
-    // one format and one script, no picture), else its letters added up.
+    // Each stretch of the block between two break opportunities, trailing
+    // blanks aside: block positions and its letters added up.
+    void eachStretch(const QTextBlock& block,
+                     const std::function<void(int from, int to, qreal width)>& each);
+    // The block's widest stretch, pictures aside: Qt's own measure where Qt
+    // measures its words whole (one run of one format and one script, no
+    // picture), else its letters added up.
     qreal widestStretch(const QTextBlock& block);
 
 private:

@@ -105,28 +105,21 @@ void LongStretches::find(const CopyRooms& rooms, LetterWidths& letters, CopyEdit
         const qreal limit = each.room.words - inset;
         if (letters.widestStretch(block) <= limit + CopyLayout::kSlack)
             continue;
-        const QString text = block.text();
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
         int widestFrom = 0;
         int widestTo = 0;
         qreal widest = 0;
         bool broke = false;
-        for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
-             start = next, next = breaks.toNextBoundary()) {
-            qsizetype end = next;
-            while (end > start && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp)
-                --end;
-            const qreal width = letters.sum(block, int(start), int(end));
+        letters.eachStretch(block, [&](int from, int to, qreal width) {
             if (width > widest)
-                widest = width, widestFrom = int(start), widestTo = int(end);
+                widest = width, widestFrom = from, widestTo = to;
             if (width > limit + CopyLayout::kSlack) {
-                breakStretch(block, int(start), int(end), limit, letters, edits);
+                breakStretch(block, from, to, limit, letters, edits);
                 broke = true;
             }
-        }
+        });
         // Letters the font sets wider together than alone: with no picture
         // in the block, its widest stretch is the one too wide.
-        if (!broke && widest > 0 && !text.contains(QChar::ObjectReplacementCharacter))
+        if (!broke && widest > 0 && !block.text().contains(QChar::ObjectReplacementCharacter))
             breakStretch(block, widestFrom, widestTo, 0, letters, edits);
     }
 }

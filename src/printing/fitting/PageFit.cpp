@@ -52,9 +52,10 @@ void shareWideTables(const CopyRooms& rooms, CopyEdits& edits) {
         if (const QTextTableFormat format = wide->shared(); format != wide->table()->format())
             edits.setTableFormat(wide->table(), format);
 }
+
 // The changes of a round: the first step's that finds any. Typed widths
-// define the room of all else; pictures and letters that shrink, the room
-// that words and the columns' widths are worked out in.
+// make the room of all else; pictures and letters, once they fit, the room
+// the columns' widths and the words are worked out in.
 CopyEdits changesOf(const QTextDocument& document, const CopyRooms& rooms, qreal height,
                     LetterWidths& letters) {
     CopyEdits edits;

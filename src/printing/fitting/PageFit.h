@@ -7,20 +7,20 @@ class QTextDocument;
 namespace brevoria {
 
 // Lays the preview's copy of a document out at the printable width so that
-// everything prints within the page: laid out as Qt lays it out, and where
-// something does not fit, the copy changes there alone, in rounds, each read
-// from the layout the round before left:
+// everything prints within the page. The copy is laid out as Qt lays it
+// out; where something does not fit, it changes there alone, in rounds, each
+// read from the layout the round before left (CopyRooms tells each line's
+// room: outside tables the page's, in a table too wide what its cell gets,
+// WideTable), the first of these steps that finds anything:
 // 1. widths typed in the document that alone leave no room narrow
 //    (TypedWidths);
-// 2. a table too wide lets each column whose content is wider than its share
-//    take what the other columns leave, and the content of each cell gives
-//    way in the room it gets (CopyRooms, WideTable);
-// 3. what gives way, there and outside tables: words and runs of words
-//    joined by no-break spaces break (LongStretches), pictures shrink
-//    (LargePictures), letters typed larger than the ordinary text shrink
-//    (LargeLetters), and, where nothing else makes the room, lines kept
-//    whole on purpose wrap; pictures and letters also where their line would
-//    be taller than a page.
+// 2. pictures and letters typed larger than the ordinary text shrink where
+//    they are wider than their room or their line taller than a page
+//    (LargePictures, LargeLetters);
+// 3. a table too wide takes the widths WideTable gives its columns, and
+//    stretches wider than their room break: words, and runs of words joined
+//    by no-break spaces; lines kept whole on purpose, where nothing else
+//    makes the room, wrap (LongStretches).
 // A document that fits is laid out exactly as Qt lays it out.
 class PageFit {
 public:

@@ -82,23 +82,19 @@ void narrowInsets(const WideTable& wide, QTextTableFormat& format, CopyEdits& ed
     format.setLeftMargin(narrowed(format.leftMargin()));
     format.setRightMargin(narrowed(format.rightMargin()));
     QTextTable* table = wide.table();
-    for (int row = 0; row < table->rows(); ++row)
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column)
-                continue;
-            QTextTableCellFormat own = cell.format().toTableCellFormat();
-            bool changed = false;
-            for (const QTextFormat::Property side :
-                 {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
-                  QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
-                if (own.hasProperty(side)) {
-                    own.setProperty(side, narrowed(own.doubleProperty(side)));
-                    changed = true;
-                }
-            if (changed)
-                edits.setCellFormat(table, row, column, own);
-        }
+    CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
+        QTextTableCellFormat own = cell.format().toTableCellFormat();
+        bool changed = false;
+        for (const QTextFormat::Property side :
+             {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+              QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+            if (own.hasProperty(side)) {
+                own.setProperty(side, narrowed(own.doubleProperty(side)));
+                changed = true;
+            }
+        if (changed)
+            edits.setCellFormat(table, cell.row(), cell.column(), own);
+    });
 }
 
 // Margins and indents round a block's lines that take more than half the

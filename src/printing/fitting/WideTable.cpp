@@ -98,19 +98,16 @@ WideTable::WideTable(const QTextDocument& document, QTextTable* table, qreal roo
 
 void WideTable::measure(const QTextDocument& document, LetterWidths& letters) {
     m_columns.resize(m_table->columns());
-    for (int row = 0; row < m_table->rows(); ++row)
-        for (int column = 0; column < m_table->columns(); ++column) {
-            const QTextTableCell cell = m_table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column)
-                continue;
-            const int span = cell.columnSpan();
-            CopyLayout::eachItem(
-                cell.begin(),
-                [&](const QTextBlock& block) { widen(column, span, needOf(block, letters)); },
-                [&](QTextTable* inner) {
-                    widen(column, span, WideTable(document, inner, letters).need());
-                });
-        }
+    CopyLayout::eachCell(*m_table, [&](const QTextTableCell& cell) {
+        CopyLayout::eachItem(
+            cell.begin(),
+            [&](const QTextBlock& block) {
+                widen(cell.column(), cell.columnSpan(), needOf(block, letters));
+            },
+            [&](QTextTable* inner) {
+                widen(cell.column(), cell.columnSpan(), WideTable(document, inner, letters).need());
+            });
+    });
     readOverhead(document);
 }
 
@@ -118,19 +115,17 @@ void WideTable::readOverhead(const QTextDocument& document) {
     // How wide each column's content is laid out: the line width of a
     // cell's first block, which always stands in the cell itself.
     QList<qreal> content(m_columns.size(), -1);
-    for (int row = 0; row < m_table->rows(); ++row)
-        for (int column = 0; column < m_table->columns(); ++column) {
-            const QTextTableCell cell = m_table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column || cell.columnSpan() != 1 ||
-                (row >= kSampledRows && content[column] >= 0))
-                continue;
-            const QTextBlock first = cell.firstCursorPosition().block();
-            if (!first.layout() || first.layout()->lineCount() == 0)
-                continue;
-            const QTextLine line = first.layout()->lineAt(0);
-            const qreal width = line.x() + line.width() + first.blockFormat().rightMargin();
-            content[column] = content[column] < 0 ? width : std::min(content[column], width);
-        }
+    CopyLayout::eachCell(*m_table, [&](const QTextTableCell& cell) {
+        const int column = cell.column();
+        if (cell.columnSpan() != 1 || (cell.row() >= kSampledRows && content[column] >= 0))
+            return;
+        const QTextBlock first = cell.firstCursorPosition().block();
+        if (!first.layout() || first.layout()->lineCount() == 0)
+            return;
+        const QTextLine line = first.layout()->lineAt(0);
+        const qreal width = line.x() + line.width() + first.blockFormat().rightMargin();
+        content[column] = content[column] < 0 ? width : std::min(content[column], width);
+    });
     qreal laidOut = 0;
     for (const qreal width : std::as_const(content))
         laidOut += std::max<qreal>(0, width);
