@@ -13,36 +13,37 @@
 namespace brevoria {
 
 namespace {
-// Whether a table holds a line wider than its cell, which Qt lets run past
-// it: Qt gives a column at least its widest word as it measures it, run by
-// run where the word's letters are of more than one script or format. A
-// column's room is read where the narrowest of its lines stands.
-bool holdsWideLine(const QTextTable& table) {
-    QList<qreal> rooms(table.columns(), std::numeric_limits<qreal>::max());
-    // Each line's column (-1 for a cell spanning columns) and right end.
-    QList<std::pair<int, qreal>> ends;
-    bool inner = false;
+// Whether a table holds a line that runs past its cell into the next column
+// or off the table: Qt gives a column at least its widest word as it
+// measures it, run by run where the word's letters are of more than one
+// script or format, and lets a line run past its cell where the word is
+// wider.
+bool holdsWideLine(const QTextDocument& document, const QTextTable& table) {
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    // Where each column's content begins, and where the table ends.
+    QList<qreal> lefts(table.columns() + 1, std::numeric_limits<qreal>::max());
+    lefts.last() = layout->frameBoundingRect(const_cast<QTextTable*>(&table)).right();
     CopyLayout::eachCell(table, [&](const QTextTableCell& cell) {
-        const int column = cell.columnSpan() == 1 ? cell.column() : -1;
+        const QTextBlock first = cell.firstCursorPosition().block();
+        if (cell.columnSpan() == 1 && first.layout())
+            lefts[cell.column()] =
+                std::min(lefts[cell.column()], layout->blockBoundingRect(first).left());
+    });
+    bool wide = false;
+    CopyLayout::eachCell(table, [&](const QTextTableCell& cell) {
+        const qreal right = lefts.value(cell.column() + cell.columnSpan(), lefts.last());
         CopyLayout::eachItem(
             cell.begin(),
             [&](const QTextBlock& block) {
-                const qreal right = block.blockFormat().rightMargin();
                 const QTextLayout* lines = block.layout();
-                for (int i = 0; lines && i < lines->lineCount(); ++i) {
-                    const QTextLine line = lines->lineAt(i);
-                    if (line.textLength() == 0)
-                        continue;
-                    if (column >= 0)
-                        rooms[column] = std::min(rooms[column], line.x() + line.width() + right);
-                    ends.append({column, line.x() + line.naturalTextWidth() + right});
-                }
+                const qreal left = layout->blockBoundingRect(block).left();
+                for (int i = 0; lines && i < lines->lineCount() && !wide; ++i)
+                    wide = left + lines->lineAt(i).x() + lines->lineAt(i).naturalTextWidth() >
+                           right + CopyLayout::kSlack;
             },
-            [&](QTextTable* nested) { inner = inner || holdsWideLine(*nested); });
+            [&](QTextTable* nested) { wide = wide || holdsWideLine(document, *nested); });
     });
-    return inner || std::any_of(ends.cbegin(), ends.cend(), [&](const std::pair<int, qreal>& end) {
-               return end.first >= 0 && end.second > rooms[end.first] + CopyLayout::kSlack;
-           });
+    return wide;
 }
 } // namespace
 
@@ -69,7 +70,7 @@ void CopyRooms::walk(QTextFrame::iterator it, const WideTable::Room& room) {
             if (table->rows() == 0 || table->columns() == 0 ||
                 (m_document.documentLayout()->frameBoundingRect(table).width() <=
                      room.width + CopyLayout::kSlack &&
-                 !holdsWideLine(*table)))
+                 !holdsWideLine(m_document, *table)))
                 return;
             // A point in hand: Qt lays a table of collapsed borders out a
             // point wider than its columns add up to when they take all its
