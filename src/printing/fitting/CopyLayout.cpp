@@ -68,6 +68,25 @@ qreal CopyLayout::firstLineTop(const QTextDocument& document) {
     return 0;
 }
 
+void CopyLayout::eachTallLine(
+    const QTextDocument& document, qreal height,
+    const std::function<void(const QTextBlock&, const QTextLine&, qreal)>& each) {
+    const qreal firstTop = firstLineTop(document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            // No line's room is less than this: most lines need no place.
+            if (line.textLength() == 0 || line.height() <= height - 1 - firstTop - kSlack)
+                continue;
+            const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
+            const qreal room = lineRoom(top, firstTop, height);
+            if (line.height() > room)
+                each(block, line, room);
+        }
+    }
+}
+
 qreal CopyLayout::lineRoom(qreal top, qreal firstTop, qreal height) {
     qreal room = height - 1;
     if (top <= firstTop + kSlack && top < room)

@@ -6,6 +6,7 @@
 
 class QTextBlock;
 class QTextCursor;
+class QTextLine;
 class QTextDocument;
 class QTextTable;
 class QTextTableCell;
@@ -48,6 +49,12 @@ public:
     // page begins at the document's top, not that line's, so that line has
     // the room above it less on the page.
     static qreal firstLineTop(const QTextDocument& document);
+
+    // Each line that holds anything and is taller than it can be on a page
+    // of the height, with the most it can be (lineRoom).
+    static void
+    eachTallLine(const QTextDocument& document, qreal height,
+                 const std::function<void(const QTextBlock&, const QTextLine&, qreal room)>& each);
 
     // The most height a line whose top stands at top can have and still
     // print whole on a page of the height: a line is paged by the whole

@@ -106,19 +106,9 @@ void LargeLetters::find(const QTextDocument& document, const CopyRooms& rooms, q
     // A line of letters taller than the page: its large letters shrink, all
     // of them, where they alone make it so tall; a picture that does is
     // LargePictures' to fit.
-    const qreal firstTop = CopyLayout::firstLineTop(document);
     const QPaintDevice* device = document.documentLayout()->paintDevice();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; lines && i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            if (line.textLength() == 0 ||
-                line.height() <= height - 1 - firstTop - CopyLayout::kSlack)
-                continue;
-            const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
-            const qreal room = CopyLayout::lineRoom(top, firstTop, height);
-            if (line.height() <= room)
-                continue;
+    CopyLayout::eachTallLine(
+        document, height, [&](const QTextBlock& block, const QTextLine& line, qreal room) {
             qreal ascent = 0;
             qreal descent = 0;
             QList<Run> large;
@@ -129,12 +119,10 @@ void LargeLetters::find(const QTextDocument& document, const CopyRooms& rooms, q
                           descent = std::max(descent, metrics.descent());
                           large.append({block.position() + from, block.position() + to, format});
                       });
-            if (ascent + descent <= room)
-                continue;
-            for (const Run& run : std::as_const(large))
-                smallerBy(run, std::max<qreal>(0, room) / line.height());
-        }
-    }
+            if (ascent + descent > room)
+                for (const Run& run : std::as_const(large))
+                    smallerBy(run, std::max<qreal>(0, room) / line.height());
+        });
     for (const auto& [run, factor] : std::as_const(runs))
         if (factor < 1)
             edits.mergeCharFormat(run.from, run.to, smaller(run.format, document, factor));

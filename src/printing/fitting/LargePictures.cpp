@@ -143,50 +143,38 @@ void LargePictures::find(const QTextDocument& document, const CopyRooms& rooms, 
     const Sizes sizes(document);
     // How much smaller each picture has to be: to fit its line's room, and
     // so that its line fits on a page.
-    QHash<int, qreal> factors;
-    const auto smallerBy = [&](int position, qreal factor) {
-        auto found = factors.find(position);
-        if (found == factors.end())
-            factors.insert(position, factor);
+    QHash<int, std::pair<QTextImageFormat, qreal>> pictures;
+    const auto smallerBy = [&](int position, const QTextImageFormat& format, qreal factor) {
+        auto found = pictures.find(position);
+        if (found == pictures.end())
+            pictures.insert(position, {format, factor});
         else
-            *found = std::min(*found, factor);
+            found->second = std::min(found->second, factor);
     };
     for (const CopyRooms::Block& each : rooms.blocks()) {
         const qreal inset = CopyLayout::insetOf(each.block);
         eachPicture(each.block, [&](int position, const QTextImageFormat& format) {
             const qreal width = sizes.of(position, format).width();
             if (width > 0 && width + inset > each.room.keep + CopyLayout::kSlack)
-                smallerBy(position, std::max<qreal>(1, each.room.width - inset) / width);
+                smallerBy(position, format, std::max<qreal>(1, each.room.width - inset) / width);
         });
     }
-    const qreal firstTop = CopyLayout::firstLineTop(document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!lines || !block.text().contains(QChar::ObjectReplacementCharacter))
-            continue;
-        eachPicture(block, [&](int position, const QTextImageFormat& format) {
-            const qreal tall = sizes.of(position, format).height();
-            const QTextLine line = lines->lineForTextPosition(position - block.position());
-            if (tall <= 0 || !line.isValid())
-                return;
-            const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
-            const qreal room = CopyLayout::lineRoom(top, firstTop, height);
-            if (line.height() <= room)
-                return;
-            // The line's own height round the picture has to fit as well.
-            const qreal most = room - std::max<qreal>(0, line.height() - tall);
-            smallerBy(position, std::max<qreal>(1, most) / tall);
+    CopyLayout::eachTallLine(
+        document, height, [&](const QTextBlock& block, const QTextLine& line, qreal room) {
+            eachPicture(block, [&](int position, const QTextImageFormat& format) {
+                const int at = position - block.position();
+                const qreal tall = sizes.of(position, format).height();
+                if (tall <= 0 || at < line.textStart() ||
+                    at >= line.textStart() + line.textLength())
+                    return;
+                // The line's own height round the picture has to fit as well.
+                const qreal most = room - std::max<qreal>(0, line.height() - tall);
+                smallerBy(position, format, std::max<qreal>(1, most) / tall);
+            });
         });
-    }
-    for (auto it = factors.cbegin(); it != factors.cend(); ++it) {
-        if (it.value() >= 1)
-            continue;
-        QTextCursor at(const_cast<QTextDocument*>(&document));
-        at.setPosition(it.key() + 1);
-        const QTextImageFormat format = at.charFormat().toImageFormat();
-        QTextCharFormat smaller = sizes.smaller(it.key(), format, it.value());
-        edits.mergeCharFormat(it.key(), it.key() + 1, smaller);
-    }
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        if (const auto& [format, factor] = it.value(); factor < 1)
+            edits.mergeCharFormat(it.key(), it.key() + 1, sizes.smaller(it.key(), format, factor));
 }
 
 } // namespace brevoria

@@ -29,21 +29,10 @@ constexpr int kRounds = 8;
 // Whether a line of the laid-out document is taller than it can be on a
 // page.
 bool tooTall(const QTextDocument& document, qreal height) {
-    const qreal firstTop = CopyLayout::firstLineTop(document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; lines && i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            // No line's room is less than this: most lines need no place.
-            if (line.textLength() == 0 ||
-                line.height() <= height - 1 - firstTop - CopyLayout::kSlack)
-                continue;
-            const qreal top = document.documentLayout()->blockBoundingRect(block).top() + line.y();
-            if (line.height() > CopyLayout::lineRoom(top, firstTop, height))
-                return true;
-        }
-    }
-    return false;
+    bool tall = false;
+    CopyLayout::eachTallLine(document, height,
+                             [&](const QTextBlock&, const QTextLine&, qreal) { tall = true; });
+    return tall;
 }
 
 // A table too wide takes the column widths it was allotted.
