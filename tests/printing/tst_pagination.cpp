@@ -263,6 +263,43 @@ int lowestPrintedBottom(const QTextDocument& document, int height) {
     return lowest;
 }
 
+// A page as the printer prints it, at the given number of pixels per point.
+QImage printedSheet(EditorPanePrinter& printer, int page, double scale = 1) {
+    QImage sheet(qCeil(printer.getPageWidth() * scale), qCeil(printer.getPageHeight() * scale),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.scale(scale, scale);
+    printer.print(painter, page);
+    return sheet;
+}
+
+// The document drawn plainly where the printer draws the page that begins at
+// start, with the printer's own steps, so that both round alike.
+QImage plainSheet(const EditorPanePrinter& printer, int start, double scale = 1) {
+    QImage plain(qCeil(printer.getPageWidth() * scale), qCeil(printer.getPageHeight() * scale),
+                 QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    QPainter painter(&plain);
+    painter.scale(scale, scale);
+    painter.translate(printer.getMargins().left, printer.getMargins().top);
+    painter.translate(0, -start);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    printer.document()->documentLayout()->draw(&painter, context);
+    return plain;
+}
+
+// The pixels of the area where one image has ink of text and the other none.
+int textInkDiffers(const QImage& one, const QImage& other, const QRect& area) {
+    const QRect r = area & one.rect();
+    int differ = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            differ += isTextInk(one.pixel(x, y)) != isTextInk(other.pixel(x, y));
+    return differ;
+}
+
 // The text items a page draws, in sheet coordinates, one unit per point.
 QList<PaintRecorder::Operation> drawnText(EditorPanePrinter& printer, int page) {
     PaintRecorder recorder;
@@ -725,31 +762,12 @@ void tst_pagination::printedLinesOnceAndWhole() {
                 drawnBoxes << text.bounds;
             }
             // The sheet, and the document drawn plainly at the same place.
-            QImage sheet(qCeil(paper.width * dpi), qCeil(paper.height * dpi), QImage::Format_RGB32);
-            sheet.fill(Qt::white);
-            QImage plain = sheet;
-            {
-                QPainter painter(&sheet);
-                painter.scale(dpi, dpi);
-                printer.print(painter, i);
-            }
-            {
-                QPainter painter(&plain);
-                painter.scale(dpi, dpi);
-                // The printer's own steps, so that both round alike.
-                painter.translate(kMargin, kMargin);
-                painter.translate(0, -start);
-                QAbstractTextDocumentLayout::PaintContext context;
-                context.palette.setColor(QPalette::Text, Qt::black);
-                document.documentLayout()->draw(&painter, context);
-            }
+            const QImage sheet = printedSheet(printer, i, dpi);
+            const QImage plain = plainSheet(printer, start, dpi);
             // Whole: every text a page draws has the ink of the plain drawing.
             for (const QRectF& box : drawnBoxes) {
-                const QRect area = toPixels(box) & toPixels(printable);
-                int differ = 0;
-                for (int y = area.top(); y <= area.bottom(); ++y)
-                    for (int x = area.left(); x <= area.right(); ++x)
-                        differ += isTextInk(sheet.pixel(x, y)) != isTextInk(plain.pixel(x, y));
+                const int differ =
+                    textInkDiffers(sheet, plain, toPixels(box) & toPixels(printable));
                 QVERIFY2(differ == 0,
                          qPrintable(where + QStringLiteral(", text at %1 differs in %2 pixels")
                                                 .arg(box.y())
