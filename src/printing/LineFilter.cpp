@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <utility>
 
 namespace brevoria {
 
@@ -54,6 +55,7 @@ public:
     bool begin(QPaintDevice*) override {
         m_target.save();
         m_target.setWorldTransform(m_toTarget, true);
+        m_toPage = m_target.worldTransform();
         // The target starts from the source's state, as a painter of its own.
         m_dirty = DirtyFlags(AllDirty) &
                   ~DirtyFlags(DirtyTransform | DirtyClipPath | DirtyClipRegion | DirtyClipEnabled);
@@ -67,21 +69,20 @@ public:
 
     void updateState(const QPaintEngineState& newState) override {
         const DirtyFlags flags = newState.state();
-        // The layout draws in the document's own coordinates and clips
-        // nothing; the page's clip is the target's.
+        // The layout clips nothing; the page's clip is the target's. It may
+        // move its drawing (a wavy underline is drawn from its baseline).
         Q_ASSERT(!(flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)));
-        Q_ASSERT(!(flags & DirtyTransform) || newState.transform().isIdentity());
         m_dirty |= flags;
     }
 
     void drawRects(const QRectF* rects, int count) override {
-        if (!pass(boundsOf(rects, count)))
+        if (!pass(boundsOf(rects, count), Decoration::Fill))
             return;
         sync();
         m_target.drawRects(rects, count);
     }
     void drawLines(const QLineF* lines, int count) override {
-        if (!pass(boundsOf(lines, count), true))
+        if (!pass(boundsOf(lines, count), Decoration::Line))
             return;
         sync();
         m_target.drawLines(lines, count);
@@ -142,34 +143,47 @@ public:
         sync();
         m_target.drawTiledPixmap(r, pixmap, offset);
     }
-    void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        m_item = QRectF();
+        const QPointF origin = state->transform().map(at);
         const std::optional<Pagination::Leaf> line = m_pagination.lineOfText(origin, item.width());
         const QRectF lineRect = line ? line->exact : QRectF();
         if (lineRect != m_line) {
             m_line = lineRect;
             m_decorated = QRectF();
         }
-        // The source painter draws a line's underlines after all its text;
-        // the target's draws each item's with the item.
+        // The target's painter draws each item's decorations with the item.
+        // The source's draws a line's underlines, overlines and strike-outs
+        // after all its text, and a wavy underline right after its item.
+        const QRectF box =
+            QRectF(origin.x(), origin.y() - item.ascent(), item.width(),
+                   item.ascent() + item.descent())
+                .adjusted(-kDecorationSlack, -kDecorationSlack, kDecorationSlack, kDecorationSlack);
         if (line && (item.renderFlags() &
-                     (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut))) {
-            const QRectF box = QRectF(origin.x(), origin.y() - item.ascent(), item.width(),
-                                      item.ascent() + item.descent())
-                                   .adjusted(-kDecorationSlack, -kDecorationSlack, kDecorationSlack,
-                                             kDecorationSlack);
+                     (QTextItem::Underline | QTextItem::Overline | QTextItem::StrikeOut)))
             m_decorated = m_decorated.isNull() ? box : m_decorated.united(box);
-        }
         if (line && !m_pagination.draws(m_page, *line))
             return;
+        m_item = box;
         sync();
-        m_target.drawTextItem(origin, item);
+        m_target.drawTextItem(at, item);
     }
 
 private:
+    // What an operation may be of the decorations the target has drawn
+    // with their text items: a line of one drawn after its line's text, or
+    // a fill (a wave) right after its item.
+    enum class Decoration { None, Line, Fill };
+
     // Whether an operation covering the area is drawn on this page: one of
     // a line is drawn with its line, anything else is.
-    bool pass(const QRectF& area, bool mayDecorate = false) {
-        if (mayDecorate && !m_decorated.isNull() && within(area, m_decorated))
+    bool pass(const QRectF& drawn, Decoration decoration = Decoration::None) {
+        const QTransform& transform = state->transform();
+        const QRectF area = transform.isIdentity() ? drawn : transform.mapRect(drawn);
+        const QRectF item = std::exchange(m_item, QRectF());
+        if (decoration == Decoration::Line && !m_decorated.isNull() && within(area, m_decorated))
+            return false;
+        if (decoration == Decoration::Fill && !item.isNull() && within(area, item))
             return false;
         const std::optional<Pagination::Leaf> line = m_pagination.lineHolding(area);
         return !line || m_pagination.draws(m_page, *line);
@@ -177,6 +191,9 @@ private:
 
     void sync() {
         const QPaintEngineState& s = *state;
+        // The layout's own transform, within the page's.
+        if (m_dirty & DirtyTransform)
+            m_target.setWorldTransform(s.transform() * m_toPage);
         if (m_dirty & DirtyPen)
             m_target.setPen(s.pen());
         if (m_dirty & DirtyBrush)
@@ -202,12 +219,16 @@ private:
 
     QPainter& m_target;
     QTransform m_toTarget;
+    // From the document to the target's device, as painting began.
+    QTransform m_toPage;
     const Pagination& m_pagination;
     const Pagination::Page& m_page;
     DirtyFlags m_dirty;
     // The line of the last text item, and the area of its decorated items.
     QRectF m_line;
     QRectF m_decorated;
+    // The box of the text item just drawn, while no operation followed it.
+    QRectF m_item;
 };
 
 LineFilter::LineFilter(QPainter& target, const QTransform& toTarget, const Pagination& pagination,

@@ -19,10 +19,11 @@ namespace brevoria {
 // What belongs to no line (table borders, cell backgrounds, rules of lines
 // of their own) is passed on as it is.
 //
-// Paint on it in document coordinates, with no transform and no clip of its
-// own, as the document layout paints; the target draws from its own state as
-// it is when painting begins (its clip included), shifted by toTarget, and
-// gets that state back when painting ends.
+// Paint on it in document coordinates with no clip of its own, as the
+// document layout paints; a transform the layout sets moves its drawing
+// within the page. The target draws from its own state as it is when
+// painting begins (its clip included), shifted by toTarget, and gets that
+// state back when painting ends.
 class LineFilter : public PointDevice {
 public:
     LineFilter(QPainter& target, const QTransform& toTarget, const Pagination& pagination,

@@ -340,6 +340,7 @@ private slots:
     void listNumbersWithTheirItems();
     void ruleBesideUnderlinedTextPrints();
     void ruleBelowTheLastTextPrints();
+    void wavyUnderlinePrintsUnderItsText();
     void captionsAndLabels();
     void noSuchPage();
     void leafViewAtAPoint();
@@ -1023,6 +1024,52 @@ void tst_pagination::ruleBelowTheLastTextPrints() {
         pastAny = pastAny || pastThatPage;
     }
     QVERIFY(pastAny);
+}
+
+// Qt's layout draws a wavy underline after its text, with a transform of
+// its own: it prints right under its text, on the page of its line alone,
+// and nothing prints where the page draws no text.
+void tst_pagination::wavyUnderlinePrintsUnderItsText() {
+    // With text-decoration beside it, Qt's parser makes the underline plain.
+    const QString wavy =
+        QStringLiteral("<p><span style='text-underline-style: wave'>wavy words %1</span></p>");
+    Printer p(QStringLiteral("<p>Before</p>") + wavy.arg(1) + paragraphs(6) + wavy.arg(2), 200);
+    QCOMPARE(p.printer.getNumberOfPages(), 2);
+    const QRect printable(kMargin, kMargin, kWidth, p.printer.printableHeight());
+    int waves = 0;
+    for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
+        const QImage sheet = printedSheet(p.printer, i);
+        const QImage plain = plainSheet(p.printer, p.printer.page(i)->band.startY);
+        QRegion texts;
+        for (const PaintRecorder::Operation& text : drawnText(p.printer, i)) {
+            const QRect box = text.bounds.toAlignedRect();
+            if (!printable.intersects(box))
+                continue; // the page number
+            texts += box;
+            QCOMPARE(textInkDiffers(sheet, plain, box), 0);
+            if (!text.text.startsWith(QStringLiteral("wavy")))
+                continue;
+            // The wave runs under the whole text, where glyphs leave gaps.
+            ++waves;
+            const int below = int(std::floor(text.origin.y())) + 1;
+            int columns = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                columns += inked(sheet, QRect(x, below, 1, box.bottom() - below + 1)) > 0;
+            QVERIFY2(columns > box.width() * 9 / 10,
+                     qPrintable(QStringLiteral("page %1: %2 of %3 columns")
+                                    .arg(i + 1)
+                                    .arg(columns)
+                                    .arg(box.width())));
+        }
+        for (int y = printable.top(); y <= printable.bottom(); ++y)
+            for (int x = printable.left(); x <= printable.right(); ++x)
+                QVERIFY2(sheet.pixelColor(x, y) == Qt::white || texts.contains(QPoint(x, y)),
+                         qPrintable(QStringLiteral("page %1: ink at %2,%3, where no text is drawn")
+                                        .arg(i + 1)
+                                        .arg(x)
+                                        .arg(y)));
+    }
+    QCOMPARE(waves, 2);
 }
 
 void tst_pagination::captionsAndLabels() {
