@@ -24,6 +24,9 @@ public:
         QString text;
         QFont font;
         QPointF origin;
+        // Whether it is an outline or a fill whose pen or brush shows (a
+        // border, a background, a rule); text items and pictures are not.
+        bool marks = false;
     };
 
     PaintRecorder();

@@ -449,6 +449,39 @@ int Pagination::lowestPrintedLine() const {
     return lowest;
 }
 
+double Pagination::contentBottom() const {
+    const QTextFrameFormat root = m_document->rootFrame()->frameFormat();
+    return m_document->size().height() - root.bottomMargin() - root.padding() - root.border();
+}
+
+double Pagination::lowestMarkBelow(int y) const {
+    // Only what the layout draws below y. Qt draws every row of a table
+    // whose last row begins above the clip; from within the row before, it
+    // draws the last two alone.
+    double top = y;
+    QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    for (Table& table : m_tables) {
+        const int rows = table.table->rows();
+        if (rows < 2 || layout->frameBoundingRect(table.table).bottom() <= y)
+            continue;
+        if (const std::optional<double> before = rowTop(table, rows - 2))
+            top = std::min(top, *before);
+    }
+    const QSizeF size = m_document->size();
+    PaintRecorder drawn;
+    {
+        QPainter painter(&drawn);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, top, std::max<double>(m_width, size.width()), size.height() - top);
+        layout->draw(&painter, context);
+    }
+    double lowest = y;
+    for (const PaintRecorder::Operation& operation : drawn.operations())
+        if (operation.marks)
+            lowest = std::max(lowest, operation.bounds.bottom());
+    return lowest;
+}
+
 QList<Pagination::Page> Pagination::calculatePageInfo() const {
     QList<Page> pages;
     if (m_height <= 0) {
@@ -466,6 +499,21 @@ QList<Pagination::Page> Pagination::calculatePageInfo() const {
         const int end = getEndPageY(start);
         pages.append(page(start, end));
         start = end;
+    }
+    // Below it, a border or a background may reach further: a box's empty
+    // lines and its bottom border. Pages follow while the next would show
+    // some of it, not only the rest of a box whose lines stand above. Mostly
+    // the last page reaches past all but the document's bottom margin, and
+    // nothing need be drawn.
+    if (start + m_height < contentBottom()) {
+        const double marks = lowestMarkBelow(reach);
+        while (start + m_height < marks) {
+            const int end = getEndPageY(start);
+            if (bandTop(end) >= marks)
+                break;
+            pages.append(page(start, end));
+            start = end;
+        }
     }
     pages.append(page(start, start + m_height));
     return pages;

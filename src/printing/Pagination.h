@@ -21,11 +21,12 @@ namespace brevoria {
 // cross its bottom edge, so that line stands whole at the top of the next
 // page. Every line belongs to the page on which its top lies and is drawn on
 // that page alone; a line taller than a page fits on none and is drawn on
-// none. The last page is the first that reaches the lowest line that prints
-// (text, a picture or a rule), so no page begins for what holds none; and a
-// page does not show, above its first line, the rest of a box whose lines
-// stand on the page before (its bottom padding or border), which would
-// stand alone at its top. The document must already be laid out at the
+// none. The last page is the first that reaches the lowest drawing that
+// prints: a line's text, picture or rule, or below them a border or a
+// background (a box of empty lines left for a signature); so no page begins
+// for what holds no drawing. And a page does not show, above its first line,
+// the rest of a box whose lines stand on the page before (its bottom padding
+// or border), which would stand alone at its top. The document must already be laid out at the
 // printable width; nothing here changes it.
 //
 // Page ends come from every line near the page's bottom edge, not from hit
@@ -159,6 +160,12 @@ private:
     // The bottom of the lowest line that prints and fits on a page; 0 for
     // none.
     int lowestPrintedLine() const;
+    // Where the document's content ends: above its bottom margin, padding
+    // and border.
+    double contentBottom() const;
+    // The bottom of the lowest border or background reaching below y; y
+    // for none.
+    double lowestMarkBelow(int y) const;
 
     const QTextDocument* m_document;
     int m_width;

@@ -336,6 +336,7 @@ private slots:
     void printedLinesOnceAndWhole();
     void noPageBeginsForWhatHoldsNoLine_data();
     void noPageBeginsForWhatHoldsNoLine();
+    void boxOfEmptyLinesPrintsWhole();
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
     void ruleBesideUnderlinedTextPrints();
@@ -901,6 +902,70 @@ void tst_pagination::noPageBeginsForWhatHoldsNoLine() {
     // prints, and the invoices one in the totals box's bottom padding.
     QVERIFY(marginPastTheLastPage);
     QCOMPARE(startBelowTheTotal, inTheTotals);
+}
+
+// A document that ends with a bordered box of empty lines, the space left
+// for a signature: where a page end runs through those lines, the rest of
+// the box, its bottom border included, prints on the next page.
+void tst_pagination::boxOfEmptyLinesPrintsWhole() {
+    const QString html =
+        paragraphs(3) + QStringLiteral("<table border='1' width='100%'><tr><td>Signature "
+                                       "and stamp:<br><br><br><br><br></td></tr></table>");
+    // The box's lines: its text, then the five empty ones.
+    QList<QRectF> lines;
+    const auto document = laidOut(html);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().startsWith(QStringLiteral("Signature")))
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                lines << lineRect(*document, block, i);
+    QCOMPARE(lines.size(), 6);
+    int heights = 0;
+    for (int h = int(lines[1].top()) + 1; h < int(lines.last().bottom()); ++h) {
+        ++heights;
+        Printer p(html, h + 2 * kMargin + 25);
+        const QString where = QStringLiteral("printable height %1").arg(h);
+        QVERIFY2(
+            p.printer.getNumberOfPages() == 2,
+            qPrintable(where + QStringLiteral(": %1 pages").arg(p.printer.getNumberOfPages())));
+        const QRect printable(kMargin, kMargin, kWidth, h);
+        // A row of ink across the box: its top border on the first page,
+        // its bottom border on the second; a side runs from one to the
+        // other, or to the page's edge, down the border's first column.
+        const auto rowsAcross = [&](const QImage& sheet) {
+            QList<int> rows;
+            for (int y = printable.top(); y <= printable.bottom(); ++y)
+                if (inked(sheet, QRect(printable.left(), y, printable.width(), 1)) >
+                    printable.width() * 9 / 10)
+                    rows << y;
+            return rows;
+        };
+        const auto sideRuns = [&](const QImage& sheet, int row, int from, int to) {
+            int left = printable.left();
+            while (left < printable.right() && sheet.pixelColor(left, row) == Qt::white)
+                ++left;
+            int right = printable.right();
+            while (right > left && sheet.pixelColor(right, row) == Qt::white)
+                --right;
+            const int height = to - from + 1;
+            return inked(sheet, QRect(left, from, 1, height)) == height &&
+                   inked(sheet, QRect(right, from, 1, height)) == height;
+        };
+        const QImage first = p.page(0);
+        const QList<int> top = rowsAcross(first);
+        QVERIFY2(!top.isEmpty(), qPrintable(where + QStringLiteral(": no top border")));
+        int lastText = 0;
+        for (const PaintRecorder::Operation& text : drawnText(p.printer, 0))
+            if (printable.contains(text.bounds.toAlignedRect()))
+                lastText = std::max(lastText, int(text.bounds.bottom()));
+        QVERIFY2(sideRuns(first, top.first(), top.first(), lastText),
+                 qPrintable(where + QStringLiteral(": the sides break on page 1")));
+        const QImage second = p.page(1);
+        const QList<int> bottom = rowsAcross(second);
+        QVERIFY2(!bottom.isEmpty(), qPrintable(where + QStringLiteral(": no bottom border")));
+        QVERIFY2(sideRuns(second, bottom.last(), printable.top(), bottom.last()),
+                 qPrintable(where + QStringLiteral(": the sides break on page 2")));
+    }
+    QVERIFY(heights >= 40);
 }
 
 void tst_pagination::listNumbersWithTheirItems_data() {
