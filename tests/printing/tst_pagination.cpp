@@ -243,26 +243,6 @@ QStringList words(QString text) {
     return text.split(blanks, Qt::SkipEmptyParts);
 }
 
-// The lowest whole-point bottom of a line that holds a word, a picture or a
-// rule and is no taller than the page: the last page is the first to reach
-// it.
-int lowestPrintedBottom(const QTextDocument& document, int height) {
-    int lowest = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (int i = 0; i < block.layout()->lineCount(); ++i) {
-            const QTextLine line = block.layout()->lineAt(i);
-            const QString text = block.text().mid(line.textStart(), line.textLength());
-            if (words(text).isEmpty() && !text.contains(QChar::ObjectReplacementCharacter) &&
-                !block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-                continue;
-            const QRectF r = lineRect(document, block, i);
-            const int bottom = int(std::ceil(r.bottom()));
-            if (bottom - int(std::floor(r.top())) <= height)
-                lowest = std::max(lowest, bottom);
-        }
-    return lowest;
-}
-
 // A page as the printer prints it, at the given number of pixels per point.
 QImage printedSheet(EditorPanePrinter& printer, int page, double scale = 1) {
     QImage sheet(qCeil(printer.getPageWidth() * scale), qCeil(printer.getPageHeight() * scale),
@@ -581,19 +561,34 @@ void tst_pagination::noPageEndInsideATableForItsTrailingBlock() {
 void tst_pagination::pageEndsFollowTheLines_data() {
     QTest::addColumn<QString>("html");
     QTest::addColumn<int>("height");
-    QTest::newRow("paragraphs") << paragraphs(40) << 200;
+    // The number of pages, and where the last begins: it is the first page
+    // that reaches the document's last line, which prints. Read once from
+    // the laid-out lines.
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("lastStart");
+    // Lines 13 points tall, 23 apart, the first at 3: line 40 ends at 914.
+    // Pages begin at the top of the line their edge runs through, or at the
+    // edge where it runs between lines: 187 (line 9), 387, 578 (line 26) and
+    // 778; 778 + 200 reaches 914.
+    QTest::newRow("paragraphs") << paragraphs(40) << 200 << 5 << 778;
     QString table = QStringLiteral("<table border=\"1\" width=\"100%\">");
     for (int i = 0; i < 30; ++i)
         table += QStringLiteral("<tr><td>%1</td><td>Row %1 with a longer text that wraps over "
                                 "the cell</td></tr>")
                      .arg(i);
-    QTest::newRow("table") << table + QStringLiteral("</table>") << 250;
-    QTest::newRow("one line per page") << paragraphs(5) << 20;
+    // Rows of two lines; the last line, of row 29, ends at 963. Pages begin
+    // at 245, 487 and 725, each the top of the line their edge runs through.
+    QTest::newRow("table") << table + QStringLiteral("</table>") << 250 << 4 << 725;
+    // Lines at 3, 26, 49, 72 and 95. Pages of 20 begin at 20 and 40, then
+    // at 49 (the third line crosses 60), 69 and 89, which holds the fifth.
+    QTest::newRow("one line per page") << paragraphs(5) << 20 << 6 << 89;
 }
 
 void tst_pagination::pageEndsFollowTheLines() {
     QFETCH(QString, html);
     QFETCH(int, height);
+    QFETCH(int, pageCount);
+    QFETCH(int, lastStart);
     const auto document = laidOut(html);
     const Pagination pagination(document.get(), kWidth, height);
     const QList<Pagination::Page> pages = pagination.calculatePageInfo();
@@ -610,10 +605,8 @@ void tst_pagination::pageEndsFollowTheLines() {
             atLineTop = atLineTop || line.y() == pages[i].startY;
         QVERIFY2(atLineTop, qPrintable(QString::number(pages[i].startY)));
     }
-    // The last page is the first that reaches the lowest line that prints.
-    const int lowest = lowestPrintedBottom(*document, height);
-    QVERIFY(pages.last().startY + height >= lowest);
-    QVERIFY(pages.size() == 1 || pages[pages.size() - 2].startY + height < lowest);
+    QCOMPARE(pages.size(), pageCount);
+    QCOMPARE(pages.last().startY, lastStart);
 }
 
 void tst_pagination::everyLineWholeOnExactlyOnePage_data() {
@@ -1218,20 +1211,30 @@ void tst_pagination::pageEndsByEveryLine_data() {
     // Every page end from a start from 0 in these steps is compared too (0:
     // none).
     QTest::addColumn<int>("startStep");
+    // The number of pages at each height. In each document the last line
+    // prints, and below it lies nothing but the bottom margin, so the last
+    // page is the first that reaches that line; counted once along the page
+    // ends the laid-out lines give.
+    QTest::addColumn<QList<int>>("pageCounts");
     const QList<int> small = {20, 37, 64, 101, 150, 200, 215, 250};
-    QTest::newRow("paragraphs") << paragraphs(40) << kPaperWidth << small << 3;
+    QTest::newRow("paragraphs") << paragraphs(40) << kPaperWidth << small << 3
+                                << QList<int>{53, 27, 16, 10, 7, 5, 5, 4};
+    // At the document's height, and a point less, the last line stands
+    // above the bottom margin; a point above its bottom it goes on a page of
+    // its own.
     QTest::newRow("twelve paragraphs")
         << paragraphs(12) << kPaperWidth
         << QList<int>{documentHeight(paragraphs(12)), documentHeight(paragraphs(12)) - 1,
                       lineRects(*laidOut(paragraphs(12))).last().bottom() - 1}
-        << 0;
+        << 0 << QList<int>{1, 1, 2};
     QString wrapping = QStringLiteral("<table border=\"1\" width=\"100%\">");
     for (int i = 0; i < 30; ++i)
         wrapping += QStringLiteral("<tr><td>%1</td><td>Row %1 with a longer text that wraps over "
                                    "the cell</td></tr>")
                         .arg(i);
     wrapping += QStringLiteral("</table>");
-    QTest::newRow("rows crossing the page end") << wrapping << kPaperWidth << small << 5;
+    QTest::newRow("rows crossing the page end")
+        << wrapping << kPaperWidth << small << 5 << QList<int>{61, 30, 16, 10, 7, 5, 5, 4};
     // Cells of different heights side by side, aligned to top, middle and
     // bottom, some empty, one holding a table of its own.
     QString uneven = paragraphs(2) + QStringLiteral("<table border=\"1\" width=\"100%\">");
@@ -1251,7 +1254,7 @@ void tst_pagination::pageEndsByEveryLine_data() {
                                             "<tr><td>side</td></tr></table>"));
     uneven += QStringLiteral("</table>") + paragraphs(3);
     QTest::newRow("cells of different heights")
-        << uneven << kPaperWidth << QList<int>{37, 64, 101, 215} << 19;
+        << uneven << kPaperWidth << QList<int>{37, 64, 101, 215} << 19 << QList<int>{44, 24, 17, 7};
     // Cells spanning rows and columns, between tables of plain rows.
     QString spans = paragraphs(2) + QStringLiteral("<table border=\"1\" width=\"100%\">");
     for (int i = 0; i < 12; ++i)
@@ -1262,14 +1265,15 @@ void tst_pagination::pageEndsByEveryLine_data() {
                            .arg(i)
                      : QStringLiteral("<tr><td>%1</td><td>Row %1 of the span</td></tr>").arg(i);
     spans += QStringLiteral("</table>") + wrapping + paragraphs(2);
-    QTest::newRow("cells spanning rows") << spans << kPaperWidth << QList<int>{37, 101, 215} << 7;
+    QTest::newRow("cells spanning rows")
+        << spans << kPaperWidth << QList<int>{37, 101, 215} << 7 << QList<int>{44, 15, 7};
     QTest::newRow("short cell beside a tall one")
         << paragraphs(2) +
                QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><span "
                               "style=\"font-size:60pt\">Tall</span></td><td "
                               "valign=\"top\">short</td></tr></table>") +
                paragraphs(2)
-        << kPaperWidth << QList<int>{40, 60, 80, 90, 100, 120} << 1;
+        << kPaperWidth << QList<int>{40, 60, 80, 90, 100, 120} << 1 << QList<int>{4, 3, 3, 3, 3, 2};
     const QString file = pictures.filePath(QStringLiteral("tall.png"));
     QImage picture(40, 600, QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -1277,13 +1281,14 @@ void tst_pagination::pageEndsByEveryLine_data() {
     QTest::newRow("picture taller than the page")
         << paragraphs(3) + QStringLiteral("<p>Before <img src='file:%1'> after</p>").arg(file) +
                paragraphs(6)
-        << kPaperWidth << QList<int>{60, 150, 300, 449, 451} << 4;
+        << kPaperWidth << QList<int>{60, 150, 300, 449, 451} << 4 << QList<int>{12, 5, 3, 2, 2};
     QTest::newRow("headings and a list")
         << QStringLiteral("<h1>Title</h1><p>Text</p><h2>Part</h2><ul><li>one</li><li>two "
                           "that runs over the end of its line and wraps</li></ul><h3>End</h3>") +
                paragraphs(10)
-        << kPaperWidth << small << 2;
-    QTest::newRow("long invoice") << invoice(150) << 612 << QList<int>{707, 451, 300} << 0;
+        << kPaperWidth << small << 2 << QList<int>{25, 16, 7, 5, 3, 2, 2, 2};
+    QTest::newRow("long invoice") << invoice(150) << 612 << QList<int>{707, 451, 300} << 0
+                                  << QList<int>{4, 6, 9};
 }
 
 void tst_pagination::pageEndsByEveryLine() {
@@ -1291,29 +1296,30 @@ void tst_pagination::pageEndsByEveryLine() {
     QFETCH(int, pageWidth);
     QFETCH(QList<int>, heights);
     QFETCH(int, startStep);
+    QFETCH(QList<int>, pageCounts);
+    QCOMPARE(pageCounts.size(), heights.size());
     const int width = pageWidth - 2 * kMargin;
     const auto document = laidOut(html, width);
     const QList<QRectF> lines = exactLineRects(*document);
     bool pulledUp = false;
-    for (const int height : heights) {
-        const int lowest = lowestPrintedBottom(*document, height);
+    for (qsizetype h = 0; h < heights.size(); ++h) {
+        const int height = heights[h];
         const Pagination pagination(document.get(), width, height);
         const QList<Pagination::Page> pages = pagination.calculatePageInfo();
-        // Each page begins where the one before ends, ends where the
-        // yardstick ends a page from its start, and the last is the first
-        // whose printable height reaches the lowest line that prints.
+        // Each page begins where the one before ends, and ends where the
+        // yardstick ends a page from its start.
         int start = 0;
         for (int i = 0; i < pages.size(); ++i) {
-            const QString where = QStringLiteral("page %1 of height %2").arg(i).arg(height);
             const bool last = i == pages.size() - 1;
             QCOMPARE(pages[i].startY, start);
             // The last page holds every line below its start.
             QCOMPARE(pages[i].linesEnd,
                      last ? start + height : endByEveryLine(lines, start, height));
-            QVERIFY2((start + height >= lowest) == last, qPrintable(where));
             pulledUp = pulledUp || (!last && pages[i].linesEnd < start + height);
             start = pages[i].linesEnd;
         }
+        QVERIFY2(pages.size() == pageCounts[h],
+                 qPrintable(QStringLiteral("height %1: %2 pages").arg(height).arg(pages.size())));
     }
     // Lines crossing page edges are what the two must agree on.
     QVERIFY(pulledUp);
@@ -1322,7 +1328,7 @@ void tst_pagination::pageEndsByEveryLine() {
     // Page ends from any start, not only the ones the pages reach.
     const int height = heights.first();
     const Pagination pagination(document.get(), width, height);
-    for (int start = 0; start < pagination.documentHeight(); start += startStep)
+    for (int start = 0; start < document->size().height(); start += startStep)
         QCOMPARE(pagination.getEndPageY(start), endByEveryLine(lines, start, height));
 }
 
