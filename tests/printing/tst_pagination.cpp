@@ -317,6 +317,8 @@ private slots:
     void noPageBeginsForWhatHoldsNoLine_data();
     void noPageBeginsForWhatHoldsNoLine();
     void boxOfEmptyLinesPrintsWhole();
+    void textBesideAFloatPrintsWhole_data();
+    void textBesideAFloatPrintsWhole();
     void listNumbersWithTheirItems_data();
     void listNumbersWithTheirItems();
     void ruleBesideUnderlinedTextPrints();
@@ -959,6 +961,80 @@ void tst_pagination::boxOfEmptyLinesPrintsWhole() {
                  qPrintable(where + QStringLiteral(": the sides break on page 2")));
     }
     QVERIFY(heights >= 40);
+}
+
+void tst_pagination::textBesideAFloatPrintsWhole_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("padding");
+    // The cells' padding puts the top of a line beside the table between
+    // the table's last line and its bottom border.
+    QTest::newRow("two cells") << 2 << 10;
+    QTest::newRow("four cells") << 4 << 6;
+}
+
+// Text runs beside a table floated to the right and on below it. Wherever
+// a page edge falls, every text a page draws prints whole, and every word
+// prints once.
+void tst_pagination::textBesideAFloatPrintsWhole() {
+    QFETCH(int, rows);
+    QFETCH(int, padding);
+    QString cells;
+    for (int i = 1; i <= rows; ++i)
+        cells += QStringLiteral("<tr><td>Cell %1</td></tr>").arg(i);
+    QString text;
+    for (int i = 1; i <= 30; ++i)
+        text += QStringLiteral("beside %1 words ").arg(i);
+    const QString html =
+        QStringLiteral("<table style='float:right' border='1' cellpadding='%1'>").arg(padding) +
+        cells + QStringLiteral("</table><p>") + text + QStringLiteral("</p>");
+    QStringList expected = words(text);
+    for (int i = 1; i <= rows; ++i)
+        expected << QStringLiteral("Cell") << QString::number(i);
+    std::sort(expected.begin(), expected.end());
+    {
+        // A line beside the table begins below the table's last line.
+        Printer onePage(html, 2000);
+        const QList<QRectF> lines = exactLineRects(*onePage.printer.document());
+        double cellsLeft = kWidth;
+        double cellsBottom = 0;
+        for (const QRectF& line : lines)
+            if (line.left() > kWidth / 2) {
+                cellsLeft = std::min(cellsLeft, line.left());
+                cellsBottom = std::max(cellsBottom, line.bottom());
+            }
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QRectF& line) {
+            return line.right() < cellsLeft && line.top() >= cellsBottom;
+        }));
+    }
+    for (int h = 60; h <= 260; ++h) {
+        Printer p(html, h + 2 * kMargin + 25);
+        const QRect printable(kMargin, kMargin, kWidth, h);
+        QStringList printed;
+        for (int i = 0; i < p.printer.getNumberOfPages(); ++i) {
+            const QImage sheet = printedSheet(p.printer, i);
+            const QImage plain = plainSheet(p.printer, p.printer.page(i)->band.startY);
+            for (const PaintRecorder::Operation& drawn : drawnText(p.printer, i)) {
+                const QRect box = drawn.bounds.toAlignedRect();
+                if (!printable.intersects(box))
+                    continue; // the page number
+                printed += words(drawn.text);
+                const int differ = textInkDiffers(sheet, plain, box);
+                QVERIFY2(differ == 0,
+                         qPrintable(QStringLiteral("printable height %1, page %2: '%3' differs "
+                                                   "in %4 pixels")
+                                        .arg(h)
+                                        .arg(i + 1)
+                                        .arg(drawn.text)
+                                        .arg(differ)));
+            }
+        }
+        std::sort(printed.begin(), printed.end());
+        QVERIFY2(printed == expected,
+                 qPrintable(QStringLiteral("printable height %1: %2 words of %3 print")
+                                .arg(h)
+                                .arg(printed.size())
+                                .arg(expected.size())));
+    }
 }
 
 void tst_pagination::listNumbersWithTheirItems_data() {
