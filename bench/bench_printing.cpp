@@ -8,6 +8,13 @@
 // page ends and shapes alone, and Qt's print of the view without a copy of
 // our own. BM_OpenListPreview is the same wait for a customer list whose
 // names are long addresses without a blank, which the preview has to break.
+// BM_PreviewLongWord builds the preview (as BM_PreviewBuild) of an invoice
+// whose one product name is a single word of 10,000 to 100,000 letters,
+// broken over many lines and pages: its per_1000_letters counter stays flat
+// where the cost grows in proportion to the word's length.
+// BM_PreviewNoWidth builds the preview of a 2,000-line invoice on a page whose
+// margins are wider than the paper: with no printable width there is nothing
+// to fit, and it should take no longer than the copy and its layout.
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -78,6 +85,32 @@ const QString& customerList(int rows) {
     return all.emplace(rows, rpt::html(&grid, QStringLiteral("List of Customers"))).first->second;
 }
 
+// An invoice of one line whose product name is one word of the given number
+// of letters, built once per length.
+const QString& longWordInvoice(int letters) {
+    static std::map<int, QString> all;
+    auto found = all.find(letters);
+    if (found != all.end())
+        return found->second;
+    test::TestDatabase db;
+    _var::UcitajParametre();
+    db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
+    QString word;
+    word.reserve(letters);
+    for (int i = 0; i < letters; ++i)
+        word += QChar(char16_t(u'a' + i % 26));
+    test::insertDocument(db, {.no = "B-1"},
+                         {{.no = QStringLiteral("1"),
+                           .product = word,
+                           .quantity = QStringLiteral("1"),
+                           .price = QStringLiteral("10"),
+                           .discP = QStringLiteral("0"),
+                           .subTotal = QStringLiteral("10"),
+                           .tax = QStringLiteral("2.5"),
+                           .taxP = QStringLiteral("25")}});
+    return all.emplace(letters, Invoice3::html(1, 1)).first->second;
+}
+
 void BM_PreviewBuild(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
     int pages = 0;
@@ -91,6 +124,39 @@ void BM_PreviewBuild(benchmark::State& state) {
     state.counters["per_page"] =
         benchmark::Counter(double(pages) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The preview built, as in BM_PreviewBuild, for one word of the given
+// length: laying out and fitting the copy, page ends, page shapes and page
+// panels. Counters: pages, and the time per 1,000 letters.
+void BM_PreviewLongWord(benchmark::State& state) {
+    const int letters = int(state.range(0));
+    const HtmlView view(longWordInvoice(letters));
+    int pages = 0;
+    for (auto _ : state) {
+        PageMargins margins{30, 30, 30, 30};
+        EditorPanePrinter printer(view, Paper::letter(), margins);
+        pages = printer.getNumberOfPages();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+    state.counters["per_1000_letters"] =
+        benchmark::Counter(letters / 1000.0 * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The preview built for a long invoice on Letter with left and right
+// margins of 400 points each: no printable width. Counter: pages.
+void BM_PreviewNoWidth(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    int pages = 0;
+    for (auto _ : state) {
+        PageMargins margins{30, 400, 30, 400};
+        EditorPanePrinter printer(view, Paper::letter(), margins);
+        pages = printer.getNumberOfPages();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
 }
 
 // Copying the document alone, the first half of the floor below.
@@ -289,6 +355,8 @@ BENCHMARK(BM_OpenListPreview)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewLongWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNoWidth)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -303,6 +371,8 @@ int main(int argc, char** argv) {
     for (const int lines : {500, 2000})
         invoice(lines);
     customerList(2000);
+    for (const int letters : {10000, 30000, 100000})
+        longWordInvoice(letters);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
