@@ -1,6 +1,7 @@
 #include "printing/fitting/CopyRooms.h"
 
 #include "printing/fitting/CopyLayout.h"
+#include "printing/fitting/LetterWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -13,11 +14,21 @@
 namespace brevoria {
 
 namespace {
-// Whether a table holds a line that runs past its cell into the next column
-// or off the table: Qt gives a column at least its widest word as it
-// measures it, run by run where the word's letters are of more than one
-// script or format, and lets a line run past its cell where the word is
-// wider.
+// Whether a table holds a block whose stretches Qt measures narrower than
+// they print: Qt measures a word run by run where its letters are of more
+// than one script or format, gives its column too little room for it, and
+// lets its line run past the cell.
+bool holdsUnderrated(const QTextDocument& document, const QTextTable& table,
+                     LetterWidths& letters) {
+    for (QTextBlock block = document.findBlock(table.firstPosition());
+         block.isValid() && block.position() < table.lastPosition(); block = block.next())
+        if (letters.underrated(block))
+            return true;
+    return false;
+}
+
+// Whether a line of the table runs past its cell, into the next column's
+// text or off the table.
 bool holdsWideLine(const QTextDocument& document, const QTextTable& table) {
     const QAbstractTextDocumentLayout* layout = document.documentLayout();
     // Where each column's content begins, and where the table ends.
@@ -70,7 +81,8 @@ void CopyRooms::walk(QTextFrame::iterator it, const WideTable::Room& room) {
             if (table->rows() == 0 || table->columns() == 0 ||
                 (m_document.documentLayout()->frameBoundingRect(table).width() <=
                      room.width + CopyLayout::kSlack &&
-                 !holdsWideLine(m_document, *table)))
+                 !(holdsUnderrated(m_document, *table, m_letters) &&
+                   holdsWideLine(m_document, *table))))
                 return;
             // A point in hand: Qt lays a table of collapsed borders out a
             // point wider than its columns add up to when they take all its

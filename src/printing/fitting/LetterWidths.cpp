@@ -92,6 +92,11 @@ void LetterWidths::eachStretch(const QTextBlock& block,
     }
 }
 
+bool LetterWidths::underrated(const QTextBlock& block) {
+    return block.layout() && !measuredWhole(block) &&
+           widestStretch(block) > block.layout()->minimumWidth() + 0.5;
+}
+
 qreal LetterWidths::widestStretch(const QTextBlock& block) {
     if (measuredWhole(block) && block.layout())
         return block.layout()->minimumWidth();

@@ -34,6 +34,9 @@ public:
     // measures its words whole (one run of one format and one script, no
     // picture), else its letters added up.
     qreal widestStretch(const QTextBlock& block);
+    // Whether Qt's layout measures a stretch of the block narrower than it
+    // prints, and may give its column too little room for it.
+    bool underrated(const QTextBlock& block);
 
 private:
     template <typename Each> void letters(const QTextBlock& block, int from, int to, Each each);
