@@ -116,11 +116,13 @@ void EditorPanePrinter::paintEvent(QPaintEvent*) {
 void EditorPanePrinter::drawDocument(QPainter& painter, const PagePanel& page) const {
     // The lines of other pages are left out, not clipped away: clipped, a
     // line would still reach a PDF file as text.
-    LineFilter filter(painter, QTransform::fromTranslate(0, -page.pageStartY()), *pagination,
-                      page.band);
+    // The band from its start, scaled by the zoom, as the page shows it; the
+    // line filter matches what the layout draws in the document's points.
+    LineFilter filter(painter,
+                      QTransform::fromScale(piZoom, piZoom) *
+                          QTransform::fromTranslate(0, -page.pageStartY()),
+                      *pagination, page.band);
     QPainter document(&filter);
-    static_assert(piZoom == 1, "the page ends and the line filter take the layout's own points");
-    document.scale(piZoom, piZoom);
     QAbstractTextDocumentLayout::PaintContext context;
     // Only the page's band: without it every page would walk the whole
     // document.
