@@ -111,16 +111,23 @@ const QString& longWordInvoice(int letters) {
     return all.emplace(letters, Invoice3::html(1, 1)).first->second;
 }
 
-void BM_PreviewBuild(benchmark::State& state) {
-    const HtmlView view(invoice(int(state.range(0))));
+// Builds the preview of the view on Letter with the margins, once per
+// iteration; the pages of the last.
+int buildPreviews(benchmark::State& state, const HtmlView& view, const PageMargins& given) {
     int pages = 0;
     for (auto _ : state) {
-        PageMargins margins{30, 30, 30, 30};
+        PageMargins margins = given;
         EditorPanePrinter printer(view, Paper::letter(), margins);
         pages = printer.getNumberOfPages();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
+    return pages;
+}
+
+void BM_PreviewBuild(benchmark::State& state) {
+    const HtmlView view(invoice(int(state.range(0))));
+    const int pages = buildPreviews(state, view, {30, 30, 30, 30});
     state.counters["per_page"] =
         benchmark::Counter(double(pages) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -132,14 +139,7 @@ void BM_PreviewBuild(benchmark::State& state) {
 void BM_PreviewLongWord(benchmark::State& state) {
     const int letters = int(state.range(0));
     const HtmlView view(longWordInvoice(letters));
-    int pages = 0;
-    for (auto _ : state) {
-        PageMargins margins{30, 30, 30, 30};
-        EditorPanePrinter printer(view, Paper::letter(), margins);
-        pages = printer.getNumberOfPages();
-        benchmark::DoNotOptimize(pages);
-    }
-    state.counters["pages"] = pages;
+    buildPreviews(state, view, {30, 30, 30, 30});
     state.counters["per_1000_letters"] =
         benchmark::Counter(letters / 1000.0 * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -149,14 +149,7 @@ void BM_PreviewLongWord(benchmark::State& state) {
 // margins of 400 points each: no printable width. Counter: pages.
 void BM_PreviewNoWidth(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
-    int pages = 0;
-    for (auto _ : state) {
-        PageMargins margins{30, 400, 30, 400};
-        EditorPanePrinter printer(view, Paper::letter(), margins);
-        pages = printer.getNumberOfPages();
-        benchmark::DoNotOptimize(pages);
-    }
-    state.counters["pages"] = pages;
+    buildPreviews(state, view, {30, 400, 30, 400});
 }
 
 // Copying the document alone, the first half of the floor below.
