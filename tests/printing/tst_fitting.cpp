@@ -4,6 +4,7 @@
 #include "PrintedCopy.h"
 #include "base/_var.h"
 #include "printing/EditorPanePrinter.h"
+#include "printing/Invoice1.h"
 #include "printing/Invoice3.h"
 #include "printing/PageMargins.h"
 #include "printing/Paper.h"
@@ -134,6 +135,8 @@ private slots:
     void columnTypedWiderThanThePageKeepsRoom();
     void largeLettersOfTwoFontsPrint_data();
     void largeLettersOfTwoFontsPrint();
+    void largeLettersInNarrowCellsPrint_data();
+    void largeLettersInNarrowCellsPrint();
 };
 
 void tst_fitting::initTestCase() {
@@ -599,6 +602,63 @@ void tst_fitting::largeLettersOfTwoFontsPrint() {
         for (const DrawnText& text : std::as_const(found))
             QVERIFY2(within(text.bounds, laidOut.printable()), qPrintable(describe(text)));
     }
+}
+
+void tst_fitting::largeLettersInNarrowCellsPrint_data() {
+    QTest::addColumn<QString>("html"); // with the renderings' style sheet
+    QTest::addColumn<int>("letters");  // each a 'W' typed large
+    QTest::addColumn<Paper>("paper");  // with 30-point margins
+    const auto document = [](const QString& body) {
+        return Invoice1::lsRacunStart3() + body + Invoice1::lsRacunStart2();
+    };
+    // A row of thirty cells: at their size they do not fit Letter's width,
+    // at the ordinary 12 points they would.
+    const auto cells = [&](const char* tag, const QString& letter) {
+        QTest::newRow(tag) << document("<table border='1'><tr>" +
+                                       ("<td>" + letter + "</td>").repeated(30) + "</tr></table>")
+                           << 30 << Paper::letter();
+    };
+    cells("font-size:24pt", "<span style='font-size:24pt'>W</span>");
+    // HTML's relative sizes, which Qt keeps apart from a size in points.
+    cells("heading", "<h1>W</h1>");
+    cells("font size 6", "<font size='6'>W</font>");
+    cells("font-size:xx-large", "<span style='font-size:xx-large'>W</span>");
+    // A list's header row: the style sheet sizes its cells in pixels and
+    // its small headings in points, and the heading's relative size
+    // overrides both. Its bold 'W' is 15.7 points wide at its 14.4 points,
+    // 13.5 at 12: on a page 26 points wide, its cell has room for it at 12.
+    QTest::newRow("list's header row, page 26 points wide")
+        << document("<div class='CSSTableGenerator'><table><tr bgcolor='#f2f2f2'><td><h3>W</h3>"
+                    "</td></tr></table></div>")
+        << 1 << Paper{86, 792, {}};
+}
+
+// Letters typed larger than the ordinary text where they do not fit the
+// page's width: each prints, no smaller than 12 points, inside the page;
+// nothing is logged as not fitting.
+void tst_fitting::largeLettersInNarrowCellsPrint() {
+    QFETCH(QString, html);
+    QFETCH(int, letters);
+    QFETCH(Paper, paper);
+    test::LogCapture log;
+    LaidOut laidOut(html, paper);
+    const QList<DrawnText> drawn = laidOut.drawn();
+    int printed = 0;
+    for (const DrawnText& text : drawn)
+        if (text.text.trimmed() == QLatin1String("W")) {
+            ++printed;
+            QVERIFY2(text.points >= kOrdinary - 0.01, qPrintable(describe(text)));
+        }
+    QCOMPARE(printed, letters);
+    QStringList past = laidOut.drawnPastTheEdges();
+    // The page number below the printable area is wider than a narrow page.
+    past.removeIf([](const QString& line) { return line.contains(QLatin1String("'Page:")); });
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+    const QStringList outside = textOutsideThePage(drawn, laidOut.printable());
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+    QVERIFY(std::none_of(
+        log.entries().cbegin(), log.entries().cend(),
+        [](const test::LogCapture::Entry& entry) { return entry.type == QtWarningMsg; }));
 }
 
 QTEST_MAIN(tst_fitting)

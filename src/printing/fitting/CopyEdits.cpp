@@ -25,8 +25,8 @@ void CopyEdits::setBlockFormat(int position, const QTextBlockFormat& format) {
     m_blocks.append({position, format});
 }
 
-void CopyEdits::mergeCharFormat(int from, int to, const QTextCharFormat& format) {
-    m_merges.append({from, to, format});
+void CopyEdits::setCharFormat(int from, int to, const QTextCharFormat& format) {
+    m_charFormats.append({from, to, format});
 }
 
 void CopyEdits::setTableFormat(QTextTable* table, const QTextTableFormat& format) {
@@ -43,7 +43,7 @@ void CopyEdits::setIndentWidth(qreal width) {
 }
 
 bool CopyEdits::isEmpty() const {
-    return m_marks.empty() && m_blocks.isEmpty() && m_merges.isEmpty() && m_tables.isEmpty() &&
+    return m_marks.empty() && m_blocks.isEmpty() && m_charFormats.isEmpty() && m_tables.isEmpty() &&
            m_cells.isEmpty() && m_indentWidth < 0;
 }
 
@@ -58,10 +58,10 @@ void CopyEdits::apply(QTextDocument& document, qreal width) const {
             cursor.setPosition(position);
             cursor.setBlockFormat(format);
         }
-        for (const Merge& merge : m_merges) {
-            cursor.setPosition(merge.from);
-            cursor.setPosition(merge.to, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(merge.format);
+        for (const CharFormat& run : m_charFormats) {
+            cursor.setPosition(run.from);
+            cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(run.format);
         }
         if (m_indentWidth >= 0)
             cursor.document()->setIndentWidth(m_indentWidth);

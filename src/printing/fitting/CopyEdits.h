@@ -23,7 +23,10 @@ public:
     // may end a line.
     void blankAt(int position);
     void setBlockFormat(int position, const QTextBlockFormat& format);
-    void mergeCharFormat(int from, int to, const QTextCharFormat& format);
+    // The letters of [from, to), all of one format, take this one in its
+    // place: a merge could not drop a property, such as the relative size
+    // of HTML's headings and font sizes, which overrides a point size.
+    void setCharFormat(int from, int to, const QTextCharFormat& format);
     void setTableFormat(QTextTable* table, const QTextTableFormat& format);
     void setCellFormat(QTextTable* table, int row, int column, const QTextTableCellFormat& format);
     // Every indent of the document (list and block indents) in this unit.
@@ -39,12 +42,12 @@ private:
 
     std::map<int, int> m_marks;
     QList<std::pair<int, QTextBlockFormat>> m_blocks;
-    struct Merge {
+    struct CharFormat {
         int from = 0;
         int to = 0;
         QTextCharFormat format;
     };
-    QList<Merge> m_merges;
+    QList<CharFormat> m_charFormats;
     QList<std::pair<QTextTable*, QTextTableFormat>> m_tables;
     struct Cell {
         QTextTable* table = nullptr;

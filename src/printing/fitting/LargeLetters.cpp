@@ -51,14 +51,20 @@ template <typename Each> void eachLarge(const QTextBlock& block, int from, int t
     }
 }
 
-// The format of letters smaller by the factor, in the unit they were typed
-// in (points where none was), never below the ordinary size.
+// The run's format with its letters smaller by the factor, in the unit they
+// print in, never below the ordinary size.
 QTextCharFormat smaller(const QTextCharFormat& given, const QTextDocument& document, qreal factor) {
     const QPaintDevice* device = document.documentLayout()->paintDevice();
     const qreal ordinary = ordinaryOf(document);
     const qreal points = std::max(ordinary, std::floor(pointsOf(given.font(), device) * factor));
-    QTextCharFormat format;
-    if (given.hasProperty(QTextFormat::FontPixelSize))
+    // The format may hold a size in points, in pixels and one relative to
+    // the ordinary text (HTML's headings and font sizes), which overrides
+    // both: only the new one is left.
+    QTextCharFormat format = given;
+    for (const QTextFormat::Property size :
+         {QTextFormat::FontPointSize, QTextFormat::FontPixelSize, QTextFormat::FontSizeAdjustment})
+        format.clearProperty(size);
+    if (given.font().pointSizeF() <= 0)
         format.setProperty(QTextFormat::FontPixelSize,
                            int(std::ceil(points * device->logicalDpiY() / 72.0)));
     else
@@ -125,7 +131,7 @@ void LargeLetters::find(const QTextDocument& document, const CopyRooms& rooms, q
         });
     for (const auto& [run, factor] : std::as_const(runs))
         if (factor < 1)
-            edits.mergeCharFormat(run.from, run.to, smaller(run.format, document, factor));
+            edits.setCharFormat(run.from, run.to, smaller(run.format, document, factor));
 }
 
 } // namespace brevoria

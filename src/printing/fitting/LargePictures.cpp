@@ -174,7 +174,7 @@ void LargePictures::find(const QTextDocument& document, const CopyRooms& rooms, 
         });
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
         if (const auto& [format, factor] = it.value(); factor < 1)
-            edits.mergeCharFormat(it.key(), it.key() + 1, sizes.smaller(it.key(), format, factor));
+            edits.setCharFormat(it.key(), it.key() + 1, sizes.smaller(it.key(), format, factor));
 }
 
 } // namespace brevoria
