@@ -175,6 +175,13 @@ void tst_fitting::headerTextPrintsAtItsSize_data() {
         "<table border='1'><tr><td style='padding-left:600px'>Company name</td>"
         "<td>Second cell</td></tr></table>",
         company + QStringList{"Second", "cell"});
+    // A padded cell spanning both columns of a table, with no cell of one
+    // column to tell how wide a column is laid out: its word breaks, and
+    // the right column keeps its lines.
+    row("padded cell spanning two columns, Letter", "Letter", "en_US",
+        "<table border='1'><tr><td colspan='2' style='padding:6px'>" +
+            QString(200, QLatin1Char('W')) + "</td></tr></table>",
+        {}, QString(200, QLatin1Char('W')));
     // A list indent too deep for the column narrows too.
     const auto lists = [](int depth) {
         return QStringLiteral("<ul><li>").repeated(depth) + "Deepest item" +

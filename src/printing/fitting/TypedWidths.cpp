@@ -84,15 +84,14 @@ void narrowInsets(const WideTable& wide, QTextTableFormat& format, CopyEdits& ed
     QTextTable* table = wide.table();
     CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
         QTextTableCellFormat own = cell.format().toTableCellFormat();
-        bool changed = false;
         for (const QTextFormat::Property side :
              {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
               QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
-            if (own.hasProperty(side)) {
+            if (own.hasProperty(side))
                 own.setProperty(side, narrowed(own.doubleProperty(side)));
-                changed = true;
-            }
-        if (changed)
+        // Only a change: one that changes nothing would come back each round
+        // where the insets still take more than half the room.
+        if (own != cell.format())
             edits.setCellFormat(table, cell.row(), cell.column(), own);
     });
 }
