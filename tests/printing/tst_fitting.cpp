@@ -9,6 +9,7 @@
 #include "printing/PageMargins.h"
 #include "printing/Paper.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontInfo>
 #include <QImageReader>
@@ -137,6 +138,7 @@ private slots:
     void largeLettersOfTwoFontsPrint();
     void largeLettersInNarrowCellsPrint_data();
     void largeLettersInNarrowCellsPrint();
+    void longHeaderTextOfTwoFormatsBuildsQuickly();
 };
 
 void tst_fitting::initTestCase() {
@@ -666,6 +668,26 @@ void tst_fitting::largeLettersInNarrowCellsPrint() {
     QVERIFY(std::none_of(
         log.entries().cbegin(), log.entries().cend(),
         [](const test::LogCapture::Entry& entry) { return entry.type == QtWarningMsg; }));
+}
+
+// A header text of 10,000 words, every other one bold, in the header's
+// column: the preview of its 50-odd pages is built in a few seconds at most
+// (a tenth of one on a developer's machine), and its last word prints.
+void tst_fitting::longHeaderTextOfTwoFormatsBuildsQuickly() {
+    Invoice doc;
+    _var::psPaperFormat = QStringLiteral("Letter");
+    QString header;
+    for (int i = 0; i < 10000; ++i)
+        header += (i % 2 ? QStringLiteral("<b>bold%1</b> ") : QStringLiteral("plain%1 ")).arg(i);
+    setHeaderText(doc, header);
+    const QString html = Invoice3::html(doc.id, 1);
+    QElapsedTimer clock;
+    clock.start();
+    LaidOut laidOut(html);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took < 4000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY(laidOut.printer.getNumberOfPages() > 40);
+    QVERIFY(laidOut.drawnTexts().join(QString()).contains(QLatin1String("bold9999")));
 }
 
 QTEST_MAIN(tst_fitting)

@@ -19,14 +19,17 @@ void LetterWidths::letters(const QTextBlock& block, int from, int to, Each each)
     const int start = block.position();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const int begin = std::max(from, fragment.position() - start);
-        const int end = std::min(to, fragment.position() - start + fragment.length());
+        const int offset = fragment.position() - start;
+        const int begin = std::max(from, offset);
+        const int end = std::min(to, offset + fragment.length());
         if (begin >= end || fragment.charFormat().isImageFormat())
             continue;
         const QFont font = fragment.charFormat().font();
         QHash<QString, qreal>& known = m_known[font.key()];
         const QFontMetricsF metrics(font, m_device);
-        const QString text = block.text().mid(begin, end - begin);
+        // The fragment's own text: the block's would be put together anew
+        // for each fragment.
+        const QString text = fragment.text().mid(begin - offset, end - begin);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
         qsizetype at = 0;
         for (qsizetype next = graphemes.toNextBoundary(); next > 0;
@@ -37,20 +40,20 @@ void LetterWidths::letters(const QTextBlock& block, int from, int to, Each each)
             auto found = known.constFind(letter);
             if (found == known.constEnd())
                 found = known.insert(letter, metrics.horizontalAdvance(letter));
-            each(letter, *found);
+            each(letter, *found, begin + int(at));
         }
     }
 }
 
 qreal LetterWidths::sum(const QTextBlock& block, int from, int to) {
     qreal total = 0;
-    letters(block, from, to, [&](const QString&, qreal width) { total += width; });
+    letters(block, from, to, [&](const QString&, qreal width, int) { total += width; });
     return total;
 }
 
 qreal LetterWidths::widest(const QTextBlock& block, int from, int to) {
     qreal most = 0;
-    letters(block, from, to, [&](const QString& letter, qreal width) {
+    letters(block, from, to, [&](const QString& letter, qreal width, int) {
         if (!letter.at(0).isSpace() && letter != QChar(0x200B))
             most = std::max(most, width);
     });
@@ -82,13 +85,20 @@ bool measuredWhole(const QTextBlock& block) {
 void LetterWidths::eachStretch(const QTextBlock& block,
                                const std::function<void(int, int, qreal)>& each) {
     const QString text = block.text();
+    // The letters' widths added up from the block's start, measured in one
+    // walk: a sum for each stretch would walk the block's fragments each.
+    QList<qreal> before(text.size() + 1, 0);
+    letters(block, 0, int(text.size()),
+            [&](const QString&, qreal width, int at) { before[at + 1] = width; });
+    for (qsizetype i = 1; i < before.size(); ++i)
+        before[i] += before[i - 1];
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (qsizetype start = 0, next = breaks.toNextBoundary(); next > 0;
          start = next, next = breaks.toNextBoundary()) {
         qsizetype end = next;
         while (end > start && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp)
             --end;
-        each(int(start), int(end), sum(block, int(start), int(end)));
+        each(int(start), int(end), before[end] - before[start]);
     }
 }
 
