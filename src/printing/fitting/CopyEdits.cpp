@@ -21,8 +21,9 @@ void CopyEdits::blankAt(int position) {
     m_marks[position] |= Blank;
 }
 
-void CopyEdits::setBlockFormat(int position, const QTextBlockFormat& format) {
-    m_blocks.append({position, format});
+void CopyEdits::setBlockFormat(const QTextBlock& block, const QTextBlockFormat& format) {
+    if (format != block.blockFormat())
+        m_blocks.append({block.position(), format});
 }
 
 void CopyEdits::setCharFormat(int from, int to, const QTextCharFormat& format) {
@@ -30,12 +31,14 @@ void CopyEdits::setCharFormat(int from, int to, const QTextCharFormat& format) {
 }
 
 void CopyEdits::setTableFormat(QTextTable* table, const QTextTableFormat& format) {
-    m_tables.append({table, format});
+    if (format != table->format())
+        m_tables.append({table, format});
 }
 
 void CopyEdits::setCellFormat(QTextTable* table, int row, int column,
                               const QTextTableCellFormat& format) {
-    m_cells.append({table, row, column, format});
+    if (format != table->cellAt(row, column).format())
+        m_cells.append({table, row, column, format});
 }
 
 void CopyEdits::setIndentWidth(qreal width) {

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <map>
 
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
@@ -12,7 +13,9 @@ namespace brevoria {
 
 // Changes to the preview's copy of a document, gathered while the copy is
 // read and made at once: text gains marks that print nothing, blanks and
-// formats change. Positions are the copy's as it was read.
+// formats change. Positions are the copy's as it was read. A format the
+// same as the one in place is not recorded: a step that changes nothing
+// must not keep the steps after it from their turn.
 class CopyEdits {
 public:
     // A break opportunity that prints nothing goes before the position.
@@ -22,7 +25,7 @@ public:
     // The no-break space at the position becomes an ordinary blank, which
     // may end a line.
     void blankAt(int position);
-    void setBlockFormat(int position, const QTextBlockFormat& format);
+    void setBlockFormat(const QTextBlock& block, const QTextBlockFormat& format);
     // The letters of [from, to), all of one format, take this one in its
     // place: a merge could not drop a property, such as the relative size
     // of HTML's headings and font sizes, which overrides a point size.

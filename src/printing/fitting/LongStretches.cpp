@@ -60,7 +60,7 @@ void breakStretch(const QTextBlock& block, int from, int to, qreal limit, Letter
 void unwrap(const QTextBlock& block, qreal limit, LetterWidths& letters, CopyEdits& edits) {
     QTextBlockFormat format = block.blockFormat();
     format.setNonBreakableLines(false);
-    edits.setBlockFormat(block.position(), format);
+    edits.setBlockFormat(block, format);
     const bool blanksLead = format.alignment() & Qt::AlignRight;
     const QString text = block.text();
     for (int start = 0; start < text.size();) {

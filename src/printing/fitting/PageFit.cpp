@@ -38,8 +38,7 @@ bool tooTall(const QTextDocument& document, qreal height) {
 // A table too wide takes the column widths it was allotted.
 void shareWideTables(const CopyRooms& rooms, CopyEdits& edits) {
     for (const auto& wide : rooms.tables())
-        if (const QTextTableFormat format = wide->shared(); format != wide->table()->format())
-            edits.setTableFormat(wide->table(), format);
+        edits.setTableFormat(wide->table(), wide->shared());
 }
 
 // The changes of a round: the first step's that finds any. Typed widths

@@ -30,7 +30,7 @@ qreal typedToLayout(const QTextDocument& document) {
 // Column widths typed in points that alone pass the table's room narrow to
 // what its other columns leave with their widest stretches whole, each up
 // to an even share.
-bool narrowColumns(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
+void narrowColumns(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
     QList<QTextLength> typed = format.columnWidthConstraints();
     qreal given = 0;
     for (const QTextLength& length : std::as_const(typed))
@@ -38,7 +38,7 @@ bool narrowColumns(const WideTable& wide, qreal toLayout, QTextTableFormat& form
             given += std::max<qreal>(0, length.rawValue()) * toLayout;
     const qreal room = wide.room();
     if (given <= 0 || given + wide.overhead() <= room + CopyLayout::kSlack)
-        return false;
+        return;
     const QList<WideTable::Column>& columns = wide.columns();
     qreal others = wide.overhead();
     for (qsizetype i = 0; i < columns.size(); ++i)
@@ -49,22 +49,16 @@ bool narrowColumns(const WideTable& wide, qreal toLayout, QTextTableFormat& form
         if (length.type() == QTextLength::FixedLength)
             length = QTextLength(QTextLength::FixedLength, narrowed(length.rawValue(), factor));
     format.setColumnWidthConstraints(typed);
-    return true;
 }
 
 // A table typed wider than its room: as wide as the room.
-bool narrowWidth(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
+void narrowWidth(const WideTable& wide, qreal toLayout, QTextTableFormat& format) {
     const QTextLength width = format.width();
-    if (width.type() == QTextLength::PercentageLength && width.rawValue() > 100) {
+    if (width.type() == QTextLength::PercentageLength && width.rawValue() > 100)
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        return true;
-    }
-    if (width.type() == QTextLength::FixedLength &&
-        width.rawValue() * toLayout > wide.room() + CopyLayout::kSlack) {
+    else if (width.type() == QTextLength::FixedLength &&
+             width.rawValue() * toLayout > wide.room() + CopyLayout::kSlack)
         format.setWidth(QTextLength(QTextLength::FixedLength, std::floor(wide.room() / toLayout)));
-        return true;
-    }
-    return false;
 }
 
 // Borders, paddings, spacing and margins that take more than half the
@@ -89,10 +83,7 @@ void narrowInsets(const WideTable& wide, QTextTableFormat& format, CopyEdits& ed
               QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
             if (own.hasProperty(side))
                 own.setProperty(side, narrowed(own.doubleProperty(side)));
-        // Only a change: one that changes nothing would come back each round
-        // where the insets still take more than half the room.
-        if (own != cell.format())
-            edits.setCellFormat(table, cell.row(), cell.column(), own);
+        edits.setCellFormat(table, cell.row(), cell.column(), own);
     });
 }
 
@@ -110,8 +101,7 @@ void narrowBlock(const QTextBlock& block, qreal room, qreal& indentFactor, CopyE
     format.setRightMargin(narrowed(format.rightMargin(), factor));
     const qreal indent = format.textIndent();
     format.setTextIndent(indent < 0 ? -narrowed(-indent, factor) : narrowed(indent, factor));
-    if (format != block.blockFormat())
-        edits.setBlockFormat(block.position(), format);
+    edits.setBlockFormat(block, format);
     if (format.indent() > 0 || block.textList())
         indentFactor = std::min(indentFactor, factor);
 }
@@ -121,14 +111,11 @@ void TypedWidths::find(const QTextDocument& document, const CopyRooms& rooms, Co
     const qreal toLayout = typedToLayout(document);
     for (const auto& wide : rooms.tables()) {
         QTextTableFormat format = wide->table()->format();
-        bool changed = narrowWidth(*wide, toLayout, format);
-        changed = narrowColumns(*wide, toLayout, format) || changed;
-        if (wide->overhead() > wide->room() / 2 + CopyLayout::kSlack) {
+        narrowWidth(*wide, toLayout, format);
+        narrowColumns(*wide, toLayout, format);
+        if (wide->overhead() > wide->room() / 2 + CopyLayout::kSlack)
             narrowInsets(*wide, format, edits);
-            changed = true;
-        }
-        if (changed && format != wide->table()->format())
-            edits.setTableFormat(wide->table(), format);
+        edits.setTableFormat(wide->table(), format);
     }
     qreal indentFactor = 1;
     for (const CopyRooms::Block& each : rooms.blocks())
