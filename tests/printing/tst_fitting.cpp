@@ -177,6 +177,23 @@ void tst_fitting::headerTextPrintsAtItsSize_data() {
         "<table border='1'><tr><td style='padding-left:600px'>Company name</td>"
         "<td>Second cell</td></tr></table>",
         company + QStringList{"Second", "cell"});
+    // Widths typed below nothing would put lines off the page: they are
+    // nothing in the copy.
+    const QString ws = QString(50, QLatin1Char('W'));
+    row("left margin -200, Letter", "Letter", "en_US",
+        "<p style='margin-left:-200px'>Company name<br>" + ws + "</p>", company, ws);
+    row("first line -500 left of its block, A4, de", "A4", "de_DE",
+        "<p style='text-indent:-500px'>Company name</p>", company);
+    const auto negative = [&](const char* tag, const char* attribute) {
+        row(tag, "Letter", "en_US",
+            QStringLiteral(
+                "<table %1><tr><td>Company name<br>%2</td><td>Second cell</td></tr></table>")
+                .arg(QLatin1String(attribute), ws),
+            company + QStringList{"Second", "cell"}, ws);
+    };
+    negative("cell padding -50, Letter", "border='1' cellpadding='-50'");
+    negative("cell spacing -20, Letter", "border='1' cellspacing='-20'");
+    negative("border -5, Letter", "border='-5'");
     // A padded cell spanning both columns of a table, with no cell of one
     // column to tell how wide a column is laid out: its word breaks, and
     // the right column keeps its lines.

@@ -65,6 +65,7 @@ void PageFit::layOut(QTextDocument& document, qreal width, qreal height) {
     if (width <= 0 || height <= 0)
         return;
     LargePictures::makeUsable(document, width);
+    TypedWidths::dropNegative(document, width);
     LetterWidths letters(document);
     for (int round = 0;; ++round) {
         const CopyRooms rooms(document, width, letters);

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
@@ -61,6 +62,16 @@ void narrowWidth(const WideTable& wide, qreal toLayout, QTextTableFormat& format
         format.setWidth(QTextLength(QTextLength::FixedLength, std::floor(wide.room() / toLayout)));
 }
 
+// The properties of a table and of its cells that set widths beside the
+// cells' text.
+constexpr QTextFormat::Property kTableInsets[] = {
+    QTextFormat::FrameBorder,      QTextFormat::FramePadding,    QTextFormat::TableCellPadding,
+    QTextFormat::TableCellSpacing, QTextFormat::FrameLeftMargin, QTextFormat::FrameRightMargin,
+};
+constexpr QTextFormat::Property kCellInsets[] = {
+    QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+    QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder};
+
 // Borders, paddings, spacing and margins that take more than half the
 // table's room: all of them narrower alike, the cells' own as well; a
 // border typed keeps a line's width at least, so that it still shows.
@@ -78,9 +89,7 @@ void narrowInsets(const WideTable& wide, QTextTableFormat& format, CopyEdits& ed
     QTextTable* table = wide.table();
     CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
         QTextTableCellFormat own = cell.format().toTableCellFormat();
-        for (const QTextFormat::Property side :
-             {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
-              QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+        for (const QTextFormat::Property side : kCellInsets)
             if (own.hasProperty(side))
                 own.setProperty(side, narrowed(own.doubleProperty(side)));
         edits.setCellFormat(table, cell.row(), cell.column(), own);
@@ -105,7 +114,60 @@ void narrowBlock(const QTextBlock& block, qreal room, qreal& indentFactor, CopyE
     if (format.indent() > 0 || block.textList())
         indentFactor = std::min(indentFactor, factor);
 }
+
+template <typename Format, std::size_t N>
+Format withoutNegative(Format format, const QTextFormat::Property (&properties)[N]) {
+    for (const QTextFormat::Property property : properties)
+        if (format.hasProperty(property) && format.doubleProperty(property) < 0)
+            format.setProperty(property, qreal(0));
+    return format;
+}
+
+bool anyNegative(const QTextDocument& document) {
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
+        if (format.isBlockFormat()) {
+            const QTextBlockFormat block = format.toBlockFormat();
+            return block.leftMargin() < 0 || block.rightMargin() < 0 || block.textIndent() < 0;
+        }
+        if (format.isTableFormat())
+            return withoutNegative(format, kTableInsets) != format;
+        return format.isTableCellFormat() && withoutNegative(format, kCellInsets) != format;
+    });
+}
+
+void dropNegativeIn(const QTextFrame& frame, CopyEdits& edits) {
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            edits.setTableFormat(table, withoutNegative(table->format(), kTableInsets));
+            CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
+                edits.setCellFormat(
+                    table, cell.row(), cell.column(),
+                    withoutNegative(cell.format(), kCellInsets).toTableCellFormat());
+            });
+        }
+        dropNegativeIn(*child, edits);
+    }
+}
 } // namespace
+
+void TypedWidths::dropNegative(QTextDocument& document, qreal width) {
+    if (!anyNegative(document))
+        return;
+    CopyEdits edits;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat typed = block.blockFormat();
+        const qreal indents = CopyLayout::insetOf(block) - typed.leftMargin() - typed.rightMargin();
+        QTextBlockFormat format = typed;
+        format.setLeftMargin(std::max<qreal>(0, typed.leftMargin()));
+        format.setRightMargin(std::max<qreal>(0, typed.rightMargin()));
+        format.setTextIndent(std::max(typed.textIndent(), -(indents + format.leftMargin())));
+        edits.setBlockFormat(block, format);
+    }
+    dropNegativeIn(*document.rootFrame(), edits);
+    if (!edits.isEmpty())
+        edits.apply(document, width);
+}
 
 void TypedWidths::find(const QTextDocument& document, const CopyRooms& rooms, CopyEdits& edits) {
     const qreal toLayout = typedToLayout(document);

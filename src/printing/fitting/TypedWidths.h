@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QTextDocument;
 
 namespace brevoria {
@@ -18,6 +20,11 @@ class CopyRooms;
 class TypedWidths {
 public:
     TypedWidths() = delete;
+
+    // Margins, indents, borders, paddings and spacing typed below nothing
+    // put lines past their frame, off the page: they become nothing, a
+    // first line hanging back no further than its block's left inset.
+    static void dropNegative(QTextDocument& document, qreal width);
 
     static void find(const QTextDocument& document, const CopyRooms& rooms, CopyEdits& edits);
 };
