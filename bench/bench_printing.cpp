@@ -15,6 +15,9 @@
 // BM_PreviewNoWidth builds the preview of a 2,000-line invoice on a page whose
 // margins are wider than the paper: with no printable width there is nothing
 // to fit, and it should take no longer than the copy and its layout.
+// BM_PreviewUnfittableHeader builds the preview of a 2,000-line invoice whose
+// header text is a row of 60 cells that no page holds at the letters' size:
+// once its columns take the shares they can, the fitting stops.
 #include "StoredDocuments.h"
 #include "TestDatabase.h"
 #include "base/_var.h"
@@ -43,22 +46,20 @@ using namespace brevoria;
 
 namespace {
 
-// One rendered invoice per size, built once.
-std::map<int, QString>& documents() {
-    static std::map<int, QString> all;
-    return all;
-}
-
-const QString& invoice(int lines) {
-    auto found = documents().find(lines);
-    if (found != documents().end())
+// The invoice of the given length with the header text given, built once.
+const QString& invoice(int lines, const QString& header = {}) {
+    static std::map<std::pair<int, QString>, QString> all;
+    auto found = all.find({lines, header});
+    if (found != all.end())
         return found->second;
     test::TestDatabase db;
+    if (!header.isEmpty())
+        db.exec("UPDATE Settings SET Value = ? WHERE Parameter = 'InvoiceTo'", {header});
     _var::UcitajParametre();
     db.insert("Customers", {"Code", "Name", "Active"}, {"C1", "Benchmark customer", "1"});
     test::insertDocument(db, {.no = "B-1"},
                          test::sampleLines(lines, QStringLiteral("Product number %1")));
-    return documents().emplace(lines, Invoice3::html(1, 1)).first->second;
+    return all.emplace(std::pair{lines, header}, Invoice3::html(1, 1)).first->second;
 }
 
 // The customer list of the given length as the record list prints it: every
@@ -150,6 +151,15 @@ void BM_PreviewLongWord(benchmark::State& state) {
 void BM_PreviewNoWidth(benchmark::State& state) {
     const HtmlView view(invoice(int(state.range(0))));
     buildPreviews(state, view, {30, 400, 30, 400});
+}
+
+// The preview built for a long invoice whose header text no page holds.
+// Counter: pages.
+void BM_PreviewUnfittableHeader(benchmark::State& state) {
+    const QString header =
+        "<table border='1'><tr>" + QStringLiteral("<td>W</td>").repeated(60) + "</tr></table>";
+    const HtmlView view(invoice(int(state.range(0)), header));
+    buildPreviews(state, view, {30, 30, 30, 30});
 }
 
 // Copying the document alone, the first half of the floor below.
@@ -350,6 +360,7 @@ BENCHMARK(BM_OpenListPreview)
 BENCHMARK(BM_PreviewBuild)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewLongWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewNoWidth)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewUnfittableHeader)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLayout)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pagination)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <cmath>
 
 namespace brevoria {
 
@@ -35,10 +36,31 @@ bool tooTall(const QTextDocument& document, qreal height) {
     return tall;
 }
 
+// Whether the shares move a column of the room by more than the slack: a
+// column whose content cannot give way is laid out wider than its share,
+// which would otherwise creep up by a little each round.
+bool movesAColumn(const QTextTableFormat& shares, const QTextTableFormat& laid, qreal room) {
+    const QList<QTextLength> now = laid.columnWidthConstraints();
+    const QList<QTextLength> next = shares.columnWidthConstraints();
+    if (shares.width() != laid.width() || now.size() != next.size())
+        return true;
+    for (qsizetype i = 0; i < next.size(); ++i) {
+        const bool shared = now[i].type() == QTextLength::PercentageLength &&
+                            next[i].type() == QTextLength::PercentageLength;
+        if (shared
+                ? std::abs(next[i].rawValue() - now[i].rawValue()) * room / 100 > CopyLayout::kSlack
+                : next[i] != now[i])
+            return true;
+    }
+    return false;
+}
+
 // A table too wide takes the column widths it was allotted.
 void shareWideTables(const CopyRooms& rooms, CopyEdits& edits) {
     for (const auto& wide : rooms.tables())
-        edits.setTableFormat(wide->table(), wide->shared());
+        if (const QTextTableFormat shares = wide->shared();
+            movesAColumn(shares, wide->table()->format(), wide->room()))
+            edits.setTableFormat(wide->table(), shares);
 }
 
 // The changes of a round: the first step's that finds any. Typed widths
