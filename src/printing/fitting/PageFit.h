@@ -8,7 +8,9 @@ namespace brevoria {
 
 // Lays the preview's copy of a document out at the printable width so that
 // everything prints within the page. The copy is laid out as Qt lays it
-// out; where something does not fit, it changes there alone, in rounds, each
+// out; first pictures too large to draw at all, and widths typed below
+// nothing, are made usable (LargePictures, TypedWidths). Then, where
+// something does not fit, it changes there alone, in rounds, each
 // read from the layout the round before left (CopyRooms tells each line's
 // room: outside tables the page's, in a table too wide what its cell gets,
 // WideTable), the first of these steps that finds anything:
