@@ -26,8 +26,8 @@ namespace brevoria {
 // background (a box of empty lines left for a signature); so no page begins
 // for what holds no drawing. And a page does not show, above its first line,
 // the rest of a box whose lines stand on the page before (its bottom padding
-// or border), which would stand alone at its top. The document must already be laid out at the
-// printable width; nothing here changes it.
+// or border), which would stand alone at its top. The document must already
+// be laid out at the printable width; nothing here changes it.
 //
 // Page ends come from every line near the page's bottom edge, not from hit
 // tests across the page: where lines overlap (the empty line Qt keeps

@@ -136,18 +136,30 @@ bool anyNegative(const QTextDocument& document) {
     });
 }
 
-void dropNegativeIn(const QTextFrame& frame, CopyEdits& edits) {
-    for (QTextFrame* child : frame.childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child)) {
+// A block's margins no less than nothing, its first line hanging back no
+// further than its left inset.
+QTextBlockFormat withoutNegative(const QTextBlock& block) {
+    const QTextBlockFormat typed = block.blockFormat();
+    const qreal indents = CopyLayout::insetOf(block) - typed.leftMargin() - typed.rightMargin();
+    QTextBlockFormat format = typed;
+    format.setLeftMargin(std::max<qreal>(0, typed.leftMargin()));
+    format.setRightMargin(std::max<qreal>(0, typed.rightMargin()));
+    format.setTextIndent(std::max(typed.textIndent(), -(indents + format.leftMargin())));
+    return format;
+}
+
+void dropNegativeIn(QTextFrame::iterator it, CopyEdits& edits) {
+    CopyLayout::eachItem(
+        it, [&](const QTextBlock& block) { edits.setBlockFormat(block, withoutNegative(block)); },
+        [&](QTextTable* table) {
             edits.setTableFormat(table, withoutNegative(table->format(), kTableInsets));
             CopyLayout::eachCell(*table, [&](const QTextTableCell& cell) {
                 edits.setCellFormat(
                     table, cell.row(), cell.column(),
                     withoutNegative(cell.format(), kCellInsets).toTableCellFormat());
+                dropNegativeIn(cell.begin(), edits);
             });
-        }
-        dropNegativeIn(*child, edits);
-    }
+        });
 }
 } // namespace
 
@@ -155,16 +167,7 @@ void TypedWidths::dropNegative(QTextDocument& document, qreal width) {
     if (!anyNegative(document))
         return;
     CopyEdits edits;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat typed = block.blockFormat();
-        const qreal indents = CopyLayout::insetOf(block) - typed.leftMargin() - typed.rightMargin();
-        QTextBlockFormat format = typed;
-        format.setLeftMargin(std::max<qreal>(0, typed.leftMargin()));
-        format.setRightMargin(std::max<qreal>(0, typed.rightMargin()));
-        format.setTextIndent(std::max(typed.textIndent(), -(indents + format.leftMargin())));
-        edits.setBlockFormat(block, format);
-    }
-    dropNegativeIn(*document.rootFrame(), edits);
+    dropNegativeIn(document.rootFrame()->begin(), edits);
     if (!edits.isEmpty())
         edits.apply(document, width);
 }
